@@ -1,0 +1,703 @@
+#include "platform/qt/form_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include "platform/qt/desktop_view.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/painter_surface.h"
+
+namespace plat::qt {
+
+// ---- helpers ----
+
+std::vector<int> keyCodes(const QKeyEvent& event) {
+    const auto mods = event.modifiers();
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return {plat::kKeyEnter};
+        case Qt::Key_Escape: return {plat::kKeyEsc};
+        case Qt::Key_Backspace: return {plat::kKeyBack};
+        default: break;
+    }
+    if (mods & Qt::AltModifier) return {};
+    if (mods & Qt::ControlModifier) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return {event.key() - Qt::Key_A + 1};
+        return {};
+    }
+    std::vector<int> out;
+    for (char32_t cp : event.text().toUcs4())
+        if (cp >= 32 && cp != 127) out.push_back(static_cast<int>(cp));
+    return out;
+}
+
+namespace {
+
+constexpr plat::Colour kFormBackColor = 0xC0C0C0;
+
+bool userFocusReason(Qt::FocusReason r) {
+    return r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+           r == Qt::ShortcutFocusReason;
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Selections count characters in the model, UTF-16 units in Qt.
+int toChars(const QString& s, int units) { return static_cast<int>(s.left(units).toUcs4().size()); }
+int toUnits(const QString& s, int chars) {
+    int units = 0;
+    for (int i = 0; i < chars && units < s.size(); ++i) units += s[units].isHighSurrogate() ? 2 : 1;
+    return std::min(units, static_cast<int>(s.size()));
+}
+
+Qt::Alignment toQtAlign(plat::Align a) {
+    switch (a) {
+        case plat::Align::Right: return Qt::AlignRight;
+        case plat::Align::Center: return Qt::AlignHCenter;
+        case plat::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect rectOf(const plat::Control& c) { return QRect(px(c.left()), px(c.top()), px(c.width()), px(c.height())); }
+
+// Focus and keys of the controls that Qt draws itself (options, checks, buttons, combos),
+// and clicks on the passive ones (labels, frames, pictures).
+class ControlHook : public QObject {
+public:
+    ControlHook(ControlBinding& binding, QObject* parent) : QObject(parent), binding_(binding) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        plat::Control* c = binding_.control();
+        if (!c || binding_.syncing()) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+            case QEvent::FocusIn: {
+                auto* fe = static_cast<QFocusEvent*>(event);
+                if (userFocusReason(fe->reason())) {
+                    binding_.dispatch([c] { c->setFocus(); });
+                } else if (!c->hasFocus()) {
+                    binding_.view().requestSync();
+                }
+                return false;
+            }
+            case QEvent::KeyPress: return keyPress(*c, watched, static_cast<QKeyEvent*>(event));
+            case QEvent::MouseButtonRelease: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                if (passive(*c) && me->button() == Qt::LeftButton &&
+                    binding_.widget()->rect().contains(binding_.widget()->mapFromGlobal(me->globalPosition().toPoint())))
+                    binding_.dispatch([c] { if (c->Click) c->Click(); });
+                return false;
+            }
+            case QEvent::MouseButtonDblClick:
+                if (passive(*c)) binding_.dispatch([c] { if (c->DblClick) c->DblClick(); });
+                return false;
+            default: return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    static bool passive(const plat::Control& c) {
+        auto k = c.kind();
+        return k == ControlKind::Label || k == ControlKind::Frame || k == ControlKind::PictureBox ||
+               k == ControlKind::Line || k == ControlKind::Shape;
+    }
+
+    bool keyPress(plat::Control& c, QObject* watched, QKeyEvent* e) {
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+        std::vector<int> codes = keyCodes(*e);
+        if (codes.empty()) return false;  // arrows, function keys: Qt's own handling
+        if (c.kind() == ControlKind::ComboBox) {
+            auto& combo = static_cast<plat::ComboBox&>(c);
+            if (combo.style() == plat::ComboBox::Style::DropDownList) {
+                // The list's own keyboard search then picks an item (a Click).
+                binding_.dispatch([&c, codes] { for (int k : codes) c.keyPress(k); });
+                return codes.front() < 32;
+            }
+            (void)watched;
+        }
+        bool option = c.kind() == ControlKind::OptionButton;
+        binding_.dispatch([&c, codes, option] {
+            for (int k : codes) c.keyPress(k);
+            // Space selects an option, as a click does.
+            if (option && codes.front() == ' ') static_cast<plat::OptionButton&>(c).userClick();
+        });
+        return true;
+    }
+
+    ControlBinding& binding_;
+};
+
+// ---- text box ----
+
+class TextBoxWidget : public QLineEdit, public ControlBinding {
+public:
+    TextBoxWidget(plat::TextBox& box, DesktopView& view, QWidget* parent)
+        : QLineEdit(parent), ControlBinding(box, view) {
+        setFocusPolicy(Qt::StrongFocus);
+        // Edits made by Qt alone (context menu, drag and drop).
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            if (!inKey_ && !syncing() && box_()) dispatch([this] { reportEdit(); });
+        });
+        auto reportSel = [this] {
+            if (inKey_ || syncing() || !box_() || !hasFocus()) return;
+            if (text().toStdString() == box_()->text()) reportEdit();
+        };
+        connect(this, &QLineEdit::selectionChanged, this, reportSel);
+        connect(this, &QLineEdit::cursorPositionChanged, this, reportSel);
+    }
+
+    QWidget* widget() override { return this; }
+
+    void update() override {
+        plat::TextBox* b = box_();
+        if (!b) return;
+        updateCommon();
+        QString t = qs(b->text());
+        if (text() != t) setText(t);
+        setReadOnly(b->locked());
+        setMaxLength(b->maxLength() > 0 ? b->maxLength() : 32767);
+        setAlignment(toQtAlign(b->alignment()) | Qt::AlignVCenter);
+        setFrame(b->borderStyle() != 0);
+        bool imeOn = b->imeMode() != plat::ImeMode::Off;
+        setAttribute(Qt::WA_InputMethodEnabled, imeOn);
+        Qt::InputMethodHints hints = Qt::ImhNone;
+        if (b->imeMode() == plat::ImeMode::Off) hints = Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+        if (b->imeMode() == plat::ImeMode::FullWidthAlpha) hints = Qt::ImhPreferLatin;
+        if (inputMethodHints() != hints) setInputMethodHints(hints);
+        // The selection is shown in the box that has the focus only.
+        if (b->hasFocus()) {
+            int start = toUnits(t, b->selStart());
+            int length = toUnits(t, b->selStart() + b->selLength()) - start;
+            auto [qs0, ql] = qtSelection();
+            if (qs0 != start || ql != length) {
+                if (length > 0)
+                    setSelection(start, length);
+                else {
+                    deselect();
+                    setCursorPosition(start);
+                }
+            }
+        }
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        plat::Control* c = control();
+        if (!c || syncing()) return;
+        if (userFocusReason(e->reason()))
+            dispatch([c] { c->setFocus(); });
+        else if (!c->hasFocus())
+            view().requestSync();
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        plat::TextBox* b = box_();
+        if (!b) return QLineEdit::keyPressEvent(e);
+        std::vector<int> codes = keyCodes(*e);
+        bool ctrlLetter = (e->modifiers() & Qt::ControlModifier) && !codes.empty() && codes.front() < 27 &&
+                          e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
+        if (ctrlLetter && isEditShortcut(e->key())) {
+            // Copy, cut, paste, undo and select-all: KeyPress may cancel them, then Qt does them.
+            int code = codes.front();
+            dispatch([this, b, code, e] {
+                reportEdit();
+                int k = code;
+                if (b->KeyPress) b->KeyPress(k);
+                if (k == 0) return;
+                inKey_ = true;
+                QLineEdit::keyPressEvent(e);
+                inKey_ = false;
+                reportEdit();
+            });
+            return;
+        }
+        if (!codes.empty()) {
+            // KeyPress runs before the insertion and may change or discard the key;
+            // the model inserts and the view writes the text back.
+            dispatch([this, b, codes] {
+                reportEdit();
+                for (int k : codes) b->keyPress(k);
+            });
+            e->accept();
+            return;
+        }
+        // Delete, arrows, Home/End, shift-selection: Qt edits, the model learns the result.
+        inKey_ = true;
+        QLineEdit::keyPressEvent(e);
+        inKey_ = false;
+        dispatch([this] { reportEdit(); });
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        plat::TextBox* b = box_();
+        if (!b || e->commitString().isEmpty()) return QLineEdit::inputMethodEvent(e);
+        // The composition goes away; each committed character is one KeyPress.
+        QInputMethodEvent preedit(e->preeditString(), e->attributes());
+        inKey_ = true;
+        QLineEdit::inputMethodEvent(&preedit);
+        inKey_ = false;
+        std::u32string committed = e->commitString().toStdU32String();
+        dispatch([this, b, committed] {
+            reportEdit();
+            for (char32_t cp : committed) b->keyPress(static_cast<int>(cp));
+        });
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (e->button() != Qt::LeftButton || !box_()) return;
+        if (afterDoubleClick_) {
+            afterDoubleClick_ = false;
+            return;
+        }
+        // Click comes after Qt placed the caret, so a select-all in Click wins.
+        dispatch([this] {
+            reportEdit();
+            if (plat::TextBox* b = box_(); b && b->Click) b->Click();
+        });
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QLineEdit::mouseDoubleClickEvent(e);
+        if (e->button() != Qt::LeftButton || !box_()) return;
+        afterDoubleClick_ = true;
+        dispatch([this] {
+            reportEdit();
+            if (plat::TextBox* b = box_(); b && b->DblClick) b->DblClick();
+        });
+    }
+
+private:
+    plat::TextBox* box_() const { return static_cast<plat::TextBox*>(control()); }
+
+    static bool isEditShortcut(int key) {
+        return key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y ||
+               key == Qt::Key_A;
+    }
+
+    std::pair<int, int> qtSelection() const {
+        if (hasSelectedText()) return {selectionStart(), static_cast<int>(selectedText().size())};
+        return {cursorPosition(), 0};
+    }
+
+    // Tells the model the text and selection that Qt shows.
+    void reportEdit() {
+        plat::TextBox* b = box_();
+        if (!b) return;
+        QString t = text();
+        auto [start, length] = qtSelection();
+        int cs = toChars(t, start);
+        b->userEdit(t.toStdString(), cs, toChars(t, start + length) - cs);
+    }
+
+    bool inKey_ = false;
+    bool afterDoubleClick_ = false;
+};
+
+// ---- label ----
+
+class LabelWidget : public QLabel, public ControlBinding {
+public:
+    LabelWidget(plat::Label& label, DesktopView& view, QWidget* parent) : QLabel(parent), ControlBinding(label, view) {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        auto* l = static_cast<plat::Label*>(control());
+        if (!l) return;
+        updateCommon();
+        setAutoFillBackground(!l->transparent());
+        QString t = qs(l->caption());
+        if (text() != t) setText(t);
+        setAlignment(toQtAlign(l->alignment()) | Qt::AlignTop);
+        setFrameStyle(l->borderStyle() != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    }
+};
+
+// ---- option, check, button ----
+
+class OptionWidget : public QRadioButton, public ControlBinding {
+public:
+    OptionWidget(plat::OptionButton& o, DesktopView& view, QWidget* parent)
+        : QRadioButton(parent), ControlBinding(o, view) {
+        // The model groups the options; Qt must not.
+        setAutoExclusive(false);
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (syncing()) return;
+            if (auto* o = static_cast<plat::OptionButton*>(control()))
+                dispatch([o] { if (o->canFocus()) o->userClick(); });
+        });
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        auto* o = static_cast<plat::OptionButton*>(control());
+        if (!o) return;
+        updateCommon();
+        if (text() != qs(o->caption())) setText(qs(o->caption()));
+        if (isChecked() != o->value()) setChecked(o->value());
+    }
+};
+
+class CheckWidget : public QCheckBox, public ControlBinding {
+public:
+    CheckWidget(plat::CheckBox& c, DesktopView& view, QWidget* parent) : QCheckBox(parent), ControlBinding(c, view) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (syncing()) return;
+            if (auto* c = static_cast<plat::CheckBox*>(control()))
+                dispatch([c] { if (c->canFocus()) c->userClick(); });
+        });
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        auto* c = static_cast<plat::CheckBox*>(control());
+        if (!c) return;
+        updateCommon();
+        if (text() != qs(c->caption())) setText(qs(c->caption()));
+        if (isChecked() != (c->value() == 1)) setChecked(c->value() == 1);
+    }
+};
+
+class ButtonWidget : public QPushButton, public ControlBinding {
+public:
+    ButtonWidget(plat::CommandButton& b, DesktopView& view, QWidget* parent)
+        : QPushButton(parent), ControlBinding(b, view) {
+        // Enter presses only the button that has the focus, through its own key handler.
+        setAutoDefault(false);
+        setDefault(false);
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (syncing()) return;
+            if (auto* b = static_cast<plat::CommandButton*>(control()))
+                dispatch([b] { if (b->canFocus()) b->press(); });
+        });
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        auto* b = static_cast<plat::CommandButton*>(control());
+        if (!b) return;
+        updateCommon();
+        if (text() != qs(b->caption())) setText(qs(b->caption()));
+    }
+};
+
+// ---- combo ----
+
+class ComboWidget : public QComboBox, public ControlBinding {
+public:
+    ComboWidget(plat::ComboBox& c, DesktopView& view, QWidget* parent) : QComboBox(parent), ControlBinding(c, view) {
+        setFocusPolicy(Qt::StrongFocus);
+        setInsertPolicy(QComboBox::NoInsert);
+        connect(this, &QComboBox::activated, this, [this](int index) {
+            if (syncing()) return;
+            if (auto* c = static_cast<plat::ComboBox*>(control())) dispatch([c, index] { c->userPick(index); });
+        });
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        auto* c = static_cast<plat::ComboBox*>(control());
+        if (!c) return;
+        updateCommon();
+        bool editable = c->style() == plat::ComboBox::Style::Editable;
+        if (isEditable() != editable) {
+            setEditable(editable);
+            if (editable && lineEdit()) hookLineEdit();
+        }
+        QStringList items;
+        for (const auto& i : c->items()) items << qs(i);
+        QStringList shown;
+        for (int i = 0; i < count(); ++i) shown << itemText(i);
+        if (items != shown) {
+            clear();
+            addItems(items);
+        }
+        if (currentIndex() != c->listIndex()) setCurrentIndex(c->listIndex());
+        if (editable && currentText() != qs(c->text())) setEditText(qs(c->text()));
+    }
+
+private:
+    void hookLineEdit() {
+        QLineEdit* edit = lineEdit();
+        edit->installEventFilter(new ControlHook(*this, edit));
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (syncing()) return;
+            if (auto* c = static_cast<plat::ComboBox*>(control()))
+                dispatch([c, t = text.toStdString()] { c->userEdit(t); });
+        });
+    }
+};
+
+// ---- frame, figures, picture ----
+
+class FrameWidget : public QWidget, public ControlBinding {
+public:
+    FrameWidget(plat::Frame& f, DesktopView& view, QWidget* parent) : QWidget(parent), ControlBinding(f, view) {
+        setAutoFillBackground(true);
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        if (!control()) return;
+        updateCommon();
+        QWidget::update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        auto* f = static_cast<plat::Frame*>(control());
+        if (!f) return;
+        QPainter p(this);
+        QFontMetrics fm(font());
+        int top = f->caption().empty() ? 0 : fm.height() / 2;
+        if (f->borderStyle() != 0) {
+            // An etched rectangle, as the classic frame draws it.
+            QRect r = rect().adjusted(0, top, -2, -2);
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawRect(r);
+            p.setPen(palette().color(QPalette::Light));
+            p.drawRect(r.translated(1, 1));
+        }
+        if (!f->caption().empty()) {
+            QString t = qs(f->caption());
+            QRect tr(6, 0, fm.horizontalAdvance(t) + 4, fm.height());
+            p.fillRect(tr, palette().color(QPalette::Window));
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            p.drawText(tr, Qt::AlignCenter, t);
+        }
+    }
+};
+
+class FigureWidget : public QWidget, public ControlBinding {
+public:
+    FigureWidget(plat::Control& c, DesktopView& view, QWidget* parent) : QWidget(parent), ControlBinding(c, view) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        plat::Control* c = control();
+        if (!c) return;
+        setVisible(c->visible());
+        if (c->kind() == ControlKind::Line) {
+            auto* l = static_cast<plat::Line*>(c);
+            int m = std::max(1, l->borderWidth());
+            QRect box = QRect(QPoint(px(std::min(l->x1(), l->x2())), px(std::min(l->y1(), l->y2()))),
+                              QPoint(px(std::max(l->x1(), l->x2())), px(std::max(l->y1(), l->y2()))))
+                            .adjusted(-m, -m, m, m);
+            if (geometry() != box) setGeometry(box);
+        } else if (geometry() != rectOf(*c)) {
+            setGeometry(rectOf(*c));
+        }
+        QWidget::update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        plat::Control* c = control();
+        if (!c) return;
+        QPainter p(this);
+        if (c->kind() == ControlKind::Line) {
+            auto* l = static_cast<plat::Line*>(c);
+            QPen pen(toQColor(l->borderColor()));
+            pen.setWidth(std::max(1, l->borderWidth()));
+            if (l->borderStyle() == 2) pen.setStyle(Qt::DashLine);
+            if (l->borderStyle() == 3) pen.setStyle(Qt::DotLine);
+            p.setPen(pen);
+            QPoint o = geometry().topLeft();
+            p.drawLine(QPoint(px(l->x1()), px(l->y1())) - o, QPoint(px(l->x2()), px(l->y2())) - o);
+            return;
+        }
+        auto* s = static_cast<plat::Shape*>(c);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(toQColor(s->borderColor()));
+        QRect r = rect().adjusted(0, 0, -1, -1);
+        int d = std::min(r.width(), r.height());
+        QRect square(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+        switch (s->shape()) {
+            case 1: p.drawRect(square); break;
+            case 2: p.drawEllipse(r); break;
+            case 3: p.drawEllipse(square); break;
+            case 4: p.drawRoundedRect(r, 6, 6); break;
+            case 5: p.drawRoundedRect(square, 6, 6); break;
+            default: p.drawRect(r); break;
+        }
+    }
+};
+
+class PictureWidget : public QWidget, public ControlBinding {
+public:
+    PictureWidget(plat::PictureBox& pic, DesktopView& view, QWidget* parent)
+        : QWidget(parent), ControlBinding(pic, view) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget* widget() override { return this; }
+    void update() override {
+        if (!control()) return;
+        updateCommon();
+        QWidget::update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        auto* pic = static_cast<plat::PictureBox*>(control());
+        if (!pic) return;
+        QPainter p(this);
+        QColor back = toQColor(pic->backColor());
+        p.fillRect(rect(), back);
+        int border = pic->borderStyle() != 0 ? 2 : 0;
+        {
+            p.save();
+            p.setClipRect(rect().adjusted(border, border, -border, -border));
+            QPainterSurface surface(p, QPointF(border, border), back);
+            pic->surface().replay(surface);
+            p.restore();
+        }
+        if (border) {
+            QStyleOptionFrame opt;
+            opt.initFrom(this);
+            opt.lineWidth = 2;
+            opt.frameShape = QFrame::Panel;
+            opt.state |= QStyle::State_Sunken;
+            style()->drawPrimitive(QStyle::PE_Frame, &opt, &p, this);
+        }
+    }
+};
+
+ControlBinding* buildControl(plat::Control& c, DesktopView& view, QWidget* parent) {
+    ControlBinding* b = nullptr;
+    switch (c.kind()) {
+        case ControlKind::TextBox: b = new TextBoxWidget(static_cast<plat::TextBox&>(c), view, parent); break;
+        case ControlKind::Label: b = new LabelWidget(static_cast<plat::Label&>(c), view, parent); break;
+        case ControlKind::OptionButton: b = new OptionWidget(static_cast<plat::OptionButton&>(c), view, parent); break;
+        case ControlKind::CheckBox: b = new CheckWidget(static_cast<plat::CheckBox&>(c), view, parent); break;
+        case ControlKind::ComboBox: b = new ComboWidget(static_cast<plat::ComboBox&>(c), view, parent); break;
+        case ControlKind::CommandButton:
+            b = new ButtonWidget(static_cast<plat::CommandButton&>(c), view, parent);
+            break;
+        case ControlKind::Frame: b = new FrameWidget(static_cast<plat::Frame&>(c), view, parent); break;
+        case ControlKind::Line:
+        case ControlKind::Shape: b = new FigureWidget(c, view, parent); break;
+        case ControlKind::PictureBox: b = new PictureWidget(static_cast<plat::PictureBox&>(c), view, parent); break;
+    }
+    if (c.kind() != ControlKind::TextBox) b->widget()->installEventFilter(new ControlHook(*b, b->widget()));
+    b->widget()->setObjectName(qs(c.name()));
+    return b;
+}
+
+}  // namespace
+
+// ---- ControlBinding ----
+
+void ControlBinding::dispatch(const std::function<void()>& call) { view_->dispatch(call); }
+bool ControlBinding::syncing() const { return view_->syncing(); }
+
+void ControlBinding::updateCommon() {
+    plat::Control* c = control_;
+    QWidget* w = widget();
+    QRect r = rectOf(*c);
+    if (w->geometry() != r) w->setGeometry(r);
+    if (!fontSet_ || !(font_ == c->font())) {
+        w->setFont(toQFont(c->font()));
+        font_ = c->font();
+        fontSet_ = true;
+    }
+    if (!coloursSet_ || fore_ != c->foreColor() || back_ != c->backColor()) {
+        QPalette pal = w->palette();
+        QColor fore = toQColor(c->foreColor());
+        QColor back = toQColor(c->backColor());
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::Text, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        pal.setColor(QPalette::Window, back);
+        if (c->kind() == ControlKind::TextBox || c->kind() == ControlKind::ComboBox) pal.setColor(QPalette::Base, back);
+        if (c->kind() == ControlKind::CommandButton) pal.setColor(QPalette::Button, back);
+        w->setPalette(pal);
+        fore_ = c->foreColor();
+        back_ = c->backColor();
+        coloursSet_ = true;
+    }
+    if (w->isHidden() == c->visible()) w->setVisible(c->visible());
+    if (w->isEnabled() != c->enabled()) w->setEnabled(c->enabled());
+}
+
+// ---- FormView ----
+
+FormView::FormView(plat::Form& form, DesktopView& view, QWidget* parent) : QWidget(parent), form_(&form), view_(view) {
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(toQFont(form.font()));
+    // Forms have the classic button-face background; controls without a colour of their own inherit it.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(kFormBackColor));
+    pal.setColor(QPalette::Button, toQColor(kFormBackColor));
+    setPalette(pal);
+    for (plat::Control* c : form.controls()) bindings_.push_back(buildControl(*c, view, this));
+    update();
+}
+
+FormView::~FormView() = default;
+
+void FormView::detach() {
+    form_ = nullptr;
+    for (ControlBinding* b : bindings_) b->detach();
+}
+
+QWidget* FormView::widgetOf(const plat::Control& control) const {
+    for (ControlBinding* b : bindings_)
+        if (b->control() == &control) return b->widget();
+    return nullptr;
+}
+
+void FormView::update() {
+    if (!form_) return;
+    QSize size(px(form_->width()), px(form_->height()));
+    if (this->size() != size) resize(size);
+    for (ControlBinding* b : bindings_) {
+        // A control sits in its frame, or on the form.
+        plat::Control* c = b->control();
+        QWidget* parent = c->container() ? widgetOf(*c->container()) : this;
+        if (!parent) parent = this;
+        if (b->widget()->parentWidget() != parent) b->widget()->setParent(parent);
+        b->update();
+    }
+    QWidget::update();
+}
+
+void FormView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QColor back = palette().color(QPalette::Window);
+    p.fillRect(rect(), back);
+    if (form_) {
+        QPainterSurface surface(p, QPointF(0, 0), back);
+        form_->canvas().replay(surface);
+    }
+}
+
+bool FormView::focusNextPrevChild(bool next) {
+    // Tab order is the form's own.
+    if (plat::Form* f = form_) view_.dispatch([f, next] { f->tabNext(!next); });
+    return true;
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+    // Keys that no control took stop here: a dialog has no default or cancel button.
+    event->accept();
+}
+
+}  // namespace plat::qt
