@@ -1,0 +1,463 @@
+// Required bar spacing of every check location on one wall, with the expected values
+// worked out by hand from the design rules (single precision at every stored value).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/main_window.h"
+#include "common/numbers.h"
+#include "conditions/conditions_screen.h"
+#include "conditions/ground_shape.h"
+#include "conditions/seismic_dialog.h"
+#include "section/section_screen.h"
+#include "stability/dimension_screen.h"
+#include "support/scripted_services.h"
+
+namespace {
+
+// A one-sided wall with heel, toe and key: base 3.95 m (toe 0.5, front wall 0.4, span 2.0,
+// rear wall 0.45, heel 0.6), slab 0.4 m with 0.3 m ends, rear wall 0.3 m at the top with
+// 0.1 m inner batter, back soil 3.0 m above the base, wall 0.2 m above the soil.
+class SpacingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prog.registerForms();
+        prog.form<MDIForm1>();
+        Form3& c = prog.form<Form3>();
+        c.opt_T.setValue(true);
+        c.opt3.setValue(true);
+        prog.form<Form23>().opt1.setValue(true);
+        prog.form<Form4>().opt3.setValue(true);  // front soil counted
+
+        prog.soilUnitWeight = 18;
+        prog.concreteUnitWeight = 24.5f;
+        prog.deltaSection = 20;
+        prog.rebarAllowLong = 215;
+        prog.rebarAllow = 215;
+        prog.allowBond = 1.4f;
+        prog.seismicKh = 0.2f;
+
+        prog.toeLength = 0.5f;
+        prog.frontWallBottomWidth = 0.4f;
+        prog.innerSpan = 2.0f;
+        prog.rearWallBottomWidth = 0.45f;
+        prog.heelLength = 0.6f;
+        prog.baseWidth = 3.95f;
+        prog.slabThickness = 0.4f;
+        prog.toeEndThickness = 0.3f;
+        prog.heelEndThickness = 0.3f;
+        prog.toeTaper = num::store(0.4f - 0.3f);
+        prog.heelTaper = num::store(0.4f - 0.3f);
+        prog.rearWallTopWidth = 0.3f;
+        prog.rearWallInnerBatter = 0.1f;
+        prog.rearWallOuterBatter = num::store(double(0.45f) - 0.3f - 0.1f);
+        prog.heelPlusRearOuterBatter = num::store(double(0.6f) + prog.rearWallOuterBatter);
+        prog.backSoilHeight = 3.0f;
+        prog.rearWallUpperHeight = 0.2f;
+        prog.backSoilAboveSlab = num::store(double(3.0f) - 0.4f);
+        prog.frontSoilHeight = 1.4f;
+        prog.frontSoilAboveSlab = num::store(double(1.4f) - 0.4f);
+        prog.centralFillDepth = 1.0f;
+        prog.surchargeBack = prog.surchargeCentre = prog.surchargeFront = 10;
+        prog.keyHeight = 0.5f;
+        prog.keyWidth = 0.5f;
+        prog.keyPassivePressure = 100;
+        reaction(0.3f);
+
+        f().show();
+        f().txt_ka.setText("0.283");
+        for (int index : {3, 5, 6}) prog.mainToolbar()->button(index).enabled = true;
+        svc.clear();
+    }
+
+    Form7& f() { return prog.form<Form7>(); }
+    void reaction(float e) {
+        prog.eccentricity = e;
+        prog.sigmaMax = 80;
+    }
+    void seismic(plat::OptionButton Form25::*method) {
+        prog.form<Form3>().opt4.setValue(true);
+        (prog.form<Form25>().*method).setValue(true);
+    }
+    bool button(int index) { return prog.mainToolbar()->button(index).enabled; }
+
+    // The values every location computes after its design forces.
+    struct Section {
+        float effectiveCover, memberThickness, effectiveDepth, leverArm, ft, requiredSteelArea;
+        float requiredPerimeter;  // 0: none (the slab centre)
+        float barsForArea, barsForBond, barsPerMetre, computedSpacing;
+        const char* label;
+    };
+    void expectSection(int loc, const Section& s) {
+        SCOPED_TRACE(loc);
+        EXPECT_EQ(prog.rebarCover[loc], 60.0f);
+        EXPECT_FLOAT_EQ(prog.effectiveCover[loc], s.effectiveCover);
+        EXPECT_FLOAT_EQ(prog.memberThickness[loc], s.memberThickness);
+        EXPECT_FLOAT_EQ(prog.effectiveDepth[loc], s.effectiveDepth);
+        EXPECT_FLOAT_EQ(prog.leverArm[loc], s.leverArm);
+        EXPECT_EQ(prog.rebarAllow, s.ft);
+        EXPECT_FLOAT_EQ(prog.requiredSteelArea[loc], s.requiredSteelArea);
+        EXPECT_FLOAT_EQ(prog.barsForArea[loc], s.barsForArea);
+        if (s.requiredPerimeter != 0) {
+            EXPECT_FLOAT_EQ(prog.requiredPerimeter[loc], s.requiredPerimeter);
+            EXPECT_FLOAT_EQ(prog.barsForBond[loc], s.barsForBond);
+        }
+        EXPECT_FLOAT_EQ(prog.barsPerMetre[loc], s.barsPerMetre);
+        EXPECT_FLOAT_EQ(prog.computedSpacing[loc], s.computedSpacing);
+        EXPECT_EQ(spacingLabel(loc).caption(), s.label);
+    }
+    plat::Label& spacingLabel(int loc) {
+        switch (loc) {
+        case 1: return f().lbl_ra;
+        case 2: return f().lbl_rb;
+        case 5: return f().lbl_re;
+        case 6: return f().lbl_rf;
+        case 7: return f().lbl_rg;
+        case 8: return f().lbl_rh;
+        case 9: return f().lbl_ri;
+        default: return f().lbl_rj;
+        }
+    }
+
+    ScriptedServices svc;
+    Program prog{svc};
+};
+
+// ---- KA check ----
+
+TEST_F(SpacingTest, EmptyKaAsksForItUndoesTheChoiceAndChangesNothing) {
+    f().txt_ka.setText("");
+    prog.designMoment[2] = 7;
+    prog.barArea[2] = 3;
+    f().lbl_rb.setCaption("250");
+    f().lbl5.setCaption("1.000");
+    f().cbo2.userPick(4);
+    ASSERT_EQ(svc.messages.size(), 1u);
+    EXPECT_EQ(svc.messages[0].text, "主働土圧係数を入力してください。");
+    EXPECT_EQ(svc.messages[0].title, "エラーメッセージ");
+    EXPECT_EQ(svc.messages[0].buttons, plat::MsgButtons::OK);
+    EXPECT_EQ(svc.messages[0].icon, plat::MsgIcon::None);
+    EXPECT_EQ(f().activeControl(), &f().txt_ka);
+    EXPECT_EQ(f().cbo2.text(), "");
+    EXPECT_EQ(f().cbo2.listIndex(), -1);
+    EXPECT_EQ(prog.designMoment[2], 7);
+    EXPECT_EQ(prog.barArea[2], 3);
+    EXPECT_EQ(f().lbl_rb.caption(), "250");
+    EXPECT_EQ(f().lbl5.caption(), "1.000");
+    EXPECT_TRUE(button(3) && button(5));
+}
+
+TEST_F(SpacingTest, KaPresentRaisesNoQuestion) {
+    EXPECT_TRUE(f().Tyuui());
+    f().txt_ka.setText("x");  // not a number, but present
+    EXPECT_TRUE(f().Tyuui());
+    EXPECT_TRUE(svc.messages.empty());
+}
+
+// ---- upright wall ----
+
+TEST_F(SpacingTest, WallMidHeightNormalCaseIsBondGoverned) {
+    f().txt_1.setText("1.5");
+    f().cbo1.userPick(4);  // "  D16"
+    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_EQ(prog.activeCoefficientSection, 0.283f);
+    EXPECT_EQ(prog.sectionSurchargeInertiaHeight, 1.5f);
+    EXPECT_FLOAT_EQ(prog.rearFaceTheta, 1.0230305f);
+    EXPECT_FLOAT_EQ(prog.sectionPAX[1], 3.4235456f);
+    EXPECT_FLOAT_EQ(prog.sectionDeltaPAX[1], 3.1699498f);
+    EXPECT_FLOAT_EQ(prog.designMoment[1], 327138.78f);
+    EXPECT_FLOAT_EQ(prog.designShear[1], 6593.4956f);
+    EXPECT_EQ(prog.barName[1], "D16");
+    EXPECT_EQ(prog.barArea[1], 1.986f);
+    EXPECT_EQ(prog.barPerimeter[1], 5.0f);
+    expectSection(1, {68, 37.5f, 30.7f, 26.862501f, 215, 0.56643116f, 1.7532395f, 0.28521207f, 0.3506479f,
+                      0.3506479f, 2851.8638f, "2851"});
+}
+
+TEST_F(SpacingTest, WallFixedEndNormalCaseIsAreaGoverned) {
+    f().cbo2.userPick(4);
+    EXPECT_FLOAT_EQ(prog.sectionPAX[2], 16.071646f);
+    EXPECT_FLOAT_EQ(prog.sectionDeltaPAX[2], 6.8682246f);
+    EXPECT_FLOAT_EQ(prog.designMoment[2], 2285745.0f);
+    EXPECT_FLOAT_EQ(prog.designShear[2], 22939.871f);
+    expectSection(2, {68, 45, 38.2f, 33.425f, 215, 3.1806648f, 4.902206f, 1.6015432f, 0.9804412f, 1.6015432f,
+                      624.39777f, "624"});
+}
+
+TEST_F(SpacingTest, KaIsTakenAsTheBoxShowsIt) {
+    prog.activeCoefficientSection = 0.28312f;
+    f().txt_ka.setText("0.283");
+    f().cbo2.userPick(4);
+    EXPECT_EQ(prog.activeCoefficientSection, 0.283f);
+    f().txt_ka.setText("0.3 (typed)");
+    f().cmd_r2();
+    EXPECT_EQ(prog.activeCoefficientSection, 0.3f);
+}
+
+TEST_F(SpacingTest, SurchargeDeductionOfFiveKilonewtons) {
+    prog.form<Form4>().chk1.setValue(1);  // its own invalidation empties the KA box
+    f().txt_ka.setText("0.283");
+    reaction(0.3f);
+    prog.surchargeBack = 4;
+    f().cbo2.userPick(4);
+    EXPECT_EQ(prog.sectionDeltaPAX[2], 0.0f);
+    EXPECT_FLOAT_EQ(prog.designMoment[2], 1392875.9f);
+    EXPECT_FLOAT_EQ(prog.designShear[2], 16071.6455f);
+    prog.surchargeBack = 10;
+    f().cmd_r2();
+    EXPECT_FLOAT_EQ(prog.sectionDeltaPAX[2], 3.4341123f);
+    EXPECT_FLOAT_EQ(prog.designMoment[2], 1839310.5f);
+}
+
+struct SeismicCase {
+    int loc;
+    int inertia;  // Form7.chk_1
+    float moment, shear;
+};
+
+class SpacingWallSeismicTest : public SpacingTest, public ::testing::WithParamInterface<SeismicCase> {};
+
+TEST_P(SpacingWallSeismicTest, InertiaOfWallSoilAndSurcharge) {
+    const SeismicCase c = GetParam();
+    seismic(&Form25::opt_K2);
+    prog.partArea[7] = 1.6f;
+    prog.partY[7] = 1.7f;
+    f().chk_1.setValue(c.inertia);
+    f().txt_1.setText("1.5");
+    if (c.loc == 1)
+        f().cbo1.userPick(6);
+    else
+        f().cbo2.userPick(6);
+    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_FLOAT_EQ(prog.designMoment[c.loc], c.moment);
+    EXPECT_FLOAT_EQ(prog.designShear[c.loc], c.shear);
+    if (c.loc == 1) {
+        EXPECT_FLOAT_EQ(prog.wallWeightAbove[1], 11.57625f);
+        EXPECT_FLOAT_EQ(prog.wallWeightArm[1], 0.67407405f);
+        EXPECT_FLOAT_EQ(prog.upperBackSoilArea, 0.7628571f);
+        EXPECT_FLOAT_EQ(prog.upperBackSoilCentroid, 0.6039215f);
+        EXPECT_FLOAT_EQ(prog.backSoilArm[1], 0.6039215f);
+        EXPECT_FLOAT_EQ(prog.subArea[1], 0.42f);
+        EXPECT_FLOAT_EQ(prog.subArea[3], 0.01749999f);
+        EXPECT_FLOAT_EQ(prog.subAreaY[1], 0.7f);
+        EXPECT_FLOAT_EQ(prog.subAreaY[2], 0.46666664f);
+    } else {
+        EXPECT_FLOAT_EQ(prog.wallWeightAbove[2], 25.725f);
+        EXPECT_FLOAT_EQ(prog.wallWeightArm[2], 1.3066666f);
+        EXPECT_FLOAT_EQ(prog.backSoilArm[2], 1.3f);
+        EXPECT_FLOAT_EQ(prog.subArea[1], 0.84f);
+        EXPECT_FLOAT_EQ(prog.subArea[2], 0.14f);
+        EXPECT_FLOAT_EQ(prog.subAreaY[3], 0.93333328f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, SpacingWallSeismicTest,
+                         ::testing::Values(SeismicCase{1, 1, 769057.88f, 13655.031f},
+                                           SeismicCase{1, 0, 483203.78f, 8908.7451f},
+                                           SeismicCase{2, 1, 3926825.0f, 35844.871f},
+                                           SeismicCase{2, 0, 2958025.0f, 28084.871f}));
+
+TEST_F(SpacingTest, SeismicK1IsTheNormalCaseWhateverTheInertiaTick) {
+    seismic(&Form25::opt_K1);
+    f().chk_1.setValue(1);
+    f().txt_1.setText("1.5");
+    f().cbo2.userPick(4);
+    EXPECT_FLOAT_EQ(prog.designMoment[2], 2285745.0f);
+    EXPECT_FLOAT_EQ(prog.designShear[2], 22939.871f);
+    // Seismic: the large-bar rule stays out, ft is the allowable as set.
+    prog.rebarAllow = 300;
+    f().cbo2.userPick(20);
+    EXPECT_EQ(prog.rebarAllow, 300.0f);
+}
+
+TEST_F(SpacingTest, SeismicWithoutMethodKeepsTheForces) {
+    prog.form<Form3>().opt4.setValue(true);
+    prog.designMoment[2] = 1e6f;
+    prog.designShear[2] = 2e4f;
+    f().cbo2.userPick(4);
+    EXPECT_EQ(prog.designMoment[2], 1e6f);
+    EXPECT_EQ(prog.designShear[2], 2e4f);
+    EXPECT_FLOAT_EQ(prog.wallWeightAbove[2], 25.725f);  // stored for the report all the same
+}
+
+// ---- large bars at the 5.745 threshold ----
+
+TEST_F(SpacingTest, LargeBarsTakeTheirOwnAllowable) {
+    struct Case {
+        int bar;
+        float ft, steelArea, spacing;
+        const char* label;
+    };
+    for (const Case& c : {Case{10, 215, 3.21858f, 1574.2968f, "1574"}, Case{11, 195, 3.5675919f, 1610.33f, "1610"},
+                          Case{12, 195, 3.5675919f, 1800.6543f, "1800"}, Case{2, 215, 3.1682243f, 399.90854f, "399"}}) {
+        SCOPED_TRACE(c.bar);
+        f().cbo2.userPick(c.bar);
+        EXPECT_EQ(prog.rebarAllow, c.ft);
+        EXPECT_FLOAT_EQ(prog.requiredSteelArea[2], c.steelArea);
+        EXPECT_FLOAT_EQ(prog.computedSpacing[2], c.spacing);
+        EXPECT_EQ(f().lbl_rb.caption(), c.label);
+    }
+    EXPECT_FLOAT_EQ(prog.effectiveCover[2], 66.5f);
+    f().cbo2.userPick(20);
+    EXPECT_FLOAT_EQ(prog.effectiveCover[2], 80.5f);
+}
+
+// ---- base slab ----
+
+struct SlabCase {
+    float e;
+    float moment5, moment6, shear6, moment7, shear7;
+    float spacing5, spacing6, spacing7;
+};
+
+class SpacingSlabTest : public SpacingTest, public ::testing::WithParamInterface<SlabCase> {};
+
+TEST_P(SpacingSlabTest, CentreAndBothFixedEnds) {
+    const SlabCase c = GetParam();
+    reaction(c.e);
+    f().cbo5.userPick(2);
+    f().cbo6.userPick(2);
+    f().cbo7.userPick(2);
+    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_FLOAT_EQ(prog.fixedEndC1, 12.6f);
+    EXPECT_FLOAT_EQ(prog.designMoment[5], c.moment5);
+    EXPECT_FLOAT_EQ(prog.designMoment[6], c.moment6);
+    EXPECT_FLOAT_EQ(prog.designShear[6], c.shear6);
+    EXPECT_FLOAT_EQ(prog.designMoment[7], c.moment7);
+    EXPECT_FLOAT_EQ(prog.designShear[7], c.shear7);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[5], c.spacing5);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[6], c.spacing6);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[7], c.spacing7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, SpacingSlabTest,
+    ::testing::Values(SlabCase{0, 703333.38f, 1406666.6f, 42200, 1406666.6f, 42200, 1130.2063f, 387.23932f, 387.23932f},
+                      SlabCase{0.3f, 318530.56f, 688119.81f, 22334.289f, 519049.75f, 13880.795f, 2495.5588f,
+                               731.67755f, 1177.2739f},
+                      SlabCase{-0.3f, 286829.94f, 455648.53f, 11978.756f, 624718.38f, 20432.25f, 2771.3696f,
+                               1364.2067f, 799.78949f}));
+
+TEST_F(SpacingTest, SlabCentreIsAreaGovernedAndEachEndWritesOnlyItsFixedEndMoment) {
+    prog.fixedEndC22 = -1;
+    f().cbo6.userPick(2);  // falling reaction: the front end is under the higher ordinate
+    EXPECT_FLOAT_EQ(prog.fixedEndC21, 19.481197f);
+    EXPECT_EQ(prog.fixedEndC22, -1);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[6], 19.481197f);
+    EXPECT_FLOAT_EQ(prog.reactionShear[6], 60.134289f);
+    f().cbo5.userPick(2);
+    EXPECT_FLOAT_EQ(prog.fixedEndC22, 17.790497f);
+    EXPECT_FLOAT_EQ(prog.loadMoment[5], 6.3f);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[5], 9.4853058f);
+    expectSection(5, {66.5f, 40, 33.35f, 29.181248f, 215, 0.50770187f, 0, 0.40071183f, 0, 0.40071183f, 2495.5588f,
+                      "2495"});
+}
+
+// ---- heel, toe, key ----
+
+TEST_F(SpacingTest, HeelWithTheWholeBaseInContact) {
+    f().cbo8.userPick(2);
+    EXPECT_FLOAT_EQ(prog.loadMoment[8], 11.910001f);
+    EXPECT_FLOAT_EQ(prog.loadShear[8], 39.765f);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[8], 5.8408365f);
+    EXPECT_FLOAT_EQ(prog.reactionShear[8], 20.23027f);
+    EXPECT_FLOAT_EQ(prog.designMoment[8], 606916.44f);
+    EXPECT_FLOAT_EQ(prog.designShear[8], 19534.729f);
+    expectSection(8, {66.5f, 40, 33.35f, 29.181248f, 215, 0.96735656f, 4.7816248f, 0.76350164f, 1.1954062f,
+                      1.1954062f, 836.53571f, "836"});
+}
+
+TEST_F(SpacingTest, HeelWithContactEndingOnTheHeel) {
+    reaction(0.8f);
+    f().cbo8.userPick(2);
+    EXPECT_FLOAT_EQ(prog.neutralAxisXn, 3.525f);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[8], 0.020271903f);
+    EXPECT_FLOAT_EQ(prog.reactionShear[8], 0.34751812f);
+    EXPECT_FLOAT_EQ(prog.designMoment[8], 1188972.9f);
+    EXPECT_FLOAT_EQ(prog.designShear[8], 39417.48f);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[8], 414.57489f);
+}
+
+TEST_F(SpacingTest, HeelUnderUniformPressure) {
+    reaction(0);
+    prog.neutralAxisXn = 1;  // no contact length: not looked at
+    f().cbo8.userPick(2);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[8], 14.4f);
+    EXPECT_FLOAT_EQ(prog.reactionShear[8], 48);
+    EXPECT_FLOAT_EQ(prog.designMoment[8], 249000.08f);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[8], 1984.3954f);
+}
+
+TEST_F(SpacingTest, HeelContactEndingBeforeItsRootCarriesNoReaction) {
+    reaction(1.2f);  // triangle, Xn = 2.325 m: the contact ends under the span
+    prog.reactionV5 = 50;
+    f().cbo8.userPick(2);
+    EXPECT_EQ(prog.reactionMoment[8], 0.0f);
+    EXPECT_EQ(prog.reactionShear[8], 0.0f);
+    EXPECT_FLOAT_EQ(prog.designMoment[8], 1191000.1f);
+}
+
+TEST_F(SpacingTest, ToeAlwaysTakesTheTrapezoidalReaction) {
+    f().cbo9.userPick(2);
+    EXPECT_FLOAT_EQ(prog.loadMoment[9], 4.6708336f);
+    EXPECT_FLOAT_EQ(prog.loadShear[9], 18.7375f);
+    EXPECT_FLOAT_EQ(prog.reactionMoment[9], 9.7358284f);
+    EXPECT_FLOAT_EQ(prog.reactionShear[9], 38.41497f);
+    EXPECT_FLOAT_EQ(prog.designMoment[9], 506499.47f);
+    EXPECT_FLOAT_EQ(prog.designShear[9], 19677.471f);
+    EXPECT_FLOAT_EQ(prog.computedSpacing[9], 830.4674f);
+}
+
+TEST_F(SpacingTest, KeyUnderPassivePressure) {
+    f().cbo10.userPick(4);
+    EXPECT_EQ(prog.designMoment[10], 1.25e6f);
+    EXPECT_EQ(prog.designShear[10], 5e4f);
+    expectSection(10, {68, 50, 43.2f, 37.8f, 215, 1.538083f, 9.448224f, 0.77446276f, 1.8896449f, 1.8896449f,
+                       529.19995f, "529"});
+}
+
+// ---- what a bar choice leaves and clears ----
+
+TEST_F(SpacingTest, ChoiceClearsItsRowOnlyAndTurnsSaveAndPreviewOff) {
+    prog.sectionCheckDone = 1;
+    for (plat::Label* l : {&f().lbl5, &f().lbl6, &f().lbl7, &f().lbl8, &f().lbl1, &f().lbl21}) l->setCaption("O.K");
+    f().txt2.setText("200");
+    f().cbo2.userPick(4);
+    for (plat::Label* l : {&f().lbl5, &f().lbl6, &f().lbl7, &f().lbl8}) EXPECT_EQ(l->caption(), "");
+    EXPECT_EQ(f().lbl1.caption(), "O.K");
+    EXPECT_EQ(f().lbl21.caption(), "O.K");
+    EXPECT_EQ(f().txt2.text(), "200");
+    EXPECT_EQ(prog.sectionCheckDoneValue(), 1);
+    EXPECT_FALSE(button(3));
+    EXPECT_FALSE(button(5));
+    EXPECT_TRUE(button(6));
+}
+
+TEST_F(SpacingTest, WithoutAChosenItemTheCoverMovesButTheBarStays) {
+    f().cbo2.userPick(4);
+    f().cbo2.setText("");
+    f().lbl_r2.setCaption("70");
+    f().cmd_r2();
+    EXPECT_EQ(prog.rebarCover[2], 70.0f);
+    EXPECT_EQ(prog.effectiveCover[2], 68.0f);
+    EXPECT_EQ(prog.barName[2], "D16");
+}
+
+// ---- calculation faults ----
+
+TEST_F(SpacingTest, NoForceAtMidHeightStopsWithAMessageAndKeepsTheRow) {
+    prog.rearWallUpperHeight = prog.backSoilAboveSlab;  // H = 0 at mid-height
+    f().lbl_ra.setCaption("300");
+    f().lbl1.setCaption("O.K");
+    f().cbo1.userPick(4);
+    EXPECT_EQ(prog.designMoment[1], 0.0f);
+    ASSERT_EQ(svc.messages.size(), 1u);
+    EXPECT_EQ(svc.messages[0].text, "入力された値では計算できません。");
+    EXPECT_EQ(f().lbl_ra.caption(), "300");
+    EXPECT_EQ(f().lbl1.caption(), "O.K");
+    EXPECT_TRUE(button(3) && button(5));
+    // Called directly (the project reader), the fault reaches the caller.
+    EXPECT_THROW(f().cmd_r1(), num::CalcFault);
+}
+
+}  // namespace
