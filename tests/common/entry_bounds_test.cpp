@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_form.h"
+
 namespace {
 
 struct BoundsCase {
@@ -14,24 +16,64 @@ struct BoundsCase {
 
 TEST(EntryBounds, EachEndOpenOrClosed) {
     const BoundsCase cases[] = {
-        {"0", bounds::kLengthOrNone, true},   {"-0.001", bounds::kLengthOrNone, false},
-        {"1000", bounds::kLengthOrNone, true}, {"1000.01", bounds::kLengthOrNone, false},
-        {"0", bounds::kLength, false},         {"0.001", bounds::kLength, true},
-        {"", bounds::kLength, false},          {"abc", bounds::kPressureOrNone, true},
-        {"89.99", bounds::kAngle, true},       {"90", bounds::kAngle, false},
-        {"-0", bounds::kAngle, true},          {"1E400", bounds::kStress, false},
-        {"－５", bounds::kUnitWeight, false},  {"１８", bounds::kUnitWeight, true},
+        {"0", bounds::kLengthOrNone, true},     {"-0.001", bounds::kLengthOrNone, false},
+        {"0.005", bounds::kLengthOrNone, false}, {"0.01", bounds::kLengthOrNone, true},
+        {"1e-30", bounds::kLengthOrNone, false}, {"-0", bounds::kLengthOrNone, true},
+        {"1000", bounds::kLengthOrNone, true},  {"1000.01", bounds::kLengthOrNone, false},
+        {"0", bounds::kLength, false},          {"0.001", bounds::kLength, false},
+        {"0.01", bounds::kLength, true},        {"", bounds::kLength, false},
+        {"", bounds::kPressureOrNone, true},    {"89.99", bounds::kAngle, true},
+        {"90", bounds::kAngle, false},          {"-0", bounds::kAngle, true},
+        {"1E400", bounds::kStress, false},      {"－５", bounds::kUnitWeight, false},
+        {"１８", bounds::kUnitWeight, true},     {"0.019", bounds::kUnitWeight, false},
+        {"1", bounds::kUnitWeight, true},       {"0.5", bounds::kStrength, false},
+        {"0.01", bounds::kStress, true},        {"0.01", bounds::kCoefficientPositive, true},
+        {"1e-30", bounds::kCoefficientPositive, false}, {"0.9", bounds::kCover, false},
+        {"9.9", bounds::kSpacing, false},       {"10", bounds::kSpacing, true},
         {"-1", Bounds{-1, false, 1, false, ""}, true},
     };
     for (const BoundsCase& c : cases) EXPECT_EQ(withinBounds(c.text, c.bounds), c.within) << c.text;
 }
 
+// Within its range or not, a text that is more than one number is refused.
+TEST(EntryBounds, OnlyATextThatIsWhollyOneNumberIsWithin) {
+    for (const char* text : {"2,8", "2.8m", "inf", "nan", "-inf", "1e999", "abc", "2..8", "1e", "+", ".", "2 ,8",
+                             "2，8", "0x10", "1/2"})
+        EXPECT_FALSE(withinBounds(text, bounds::kPressureOrNone)) << text;
+    for (const char* text : {"2.8", " 2.8 ", "2 8", "+2.8", ".5", "5.", "1e2", "1E+2", "２．８", "1e-999", "　３　"})
+        EXPECT_TRUE(withinBounds(text, bounds::kPressureOrNone)) << text;
+}
+
 TEST(EntryBounds, TheMessageNamesTheQuantityAndItsRange) {
-    EXPECT_EQ(boundsMessage("底版の厚さ", bounds::kLength), "底版の厚さは0より大きく1000m以下で入力してください。");
+    EXPECT_EQ(boundsMessage("底版の厚さ", bounds::kLength), "底版の厚さは0.01以上1000m以下で入力してください。");
+    EXPECT_EQ(boundsMessage("つま先版の長さ", bounds::kLengthOrNone),
+              "つま先版の長さは0または0.01以上1000m以下で入力してください。");
     EXPECT_EQ(boundsMessage("土の粘着力", bounds::kPressureOrNone),
               "土の粘着力は0以上10000kN/m2以下で入力してください。");
     EXPECT_EQ(boundsMessage("内部摩擦角", bounds::kAngle), "内部摩擦角は0以上90゜未満で入力してください。");
     EXPECT_EQ(boundsMessage("鉛直震度", Bounds{-1, false, 1, false, ""}), "鉛直震度は-1以上1以下で入力してください。");
+}
+
+// The message tells which rule the box broke: asked for, no number, or out of range.
+TEST(EntryBounds, TheRefusalSaysWhichRuleTheBoxBroke) {
+    ScriptedServices services;
+    TestDesktop desktop(services);
+    plat::TextBox& box = desktop.form<TestForm>().t1;
+    const BoundedBox entry{&box, "寸法H1", bounds::kLength, true, "寸法を入力してください。"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "寸法を入力してください。"},
+        {"2,8", "寸法H1は数値で入力してください。"},
+        {"0", "寸法H1は0.01以上1000m以下で入力してください。"},
+    };
+    for (const auto& [text, message] : cases) {
+        box.setText(text);
+        EXPECT_NE(firstBrokenRule({entry}), nullptr) << text;
+        EXPECT_EQ(refusalMessage(entry), message) << text;
+    }
+    box.setText("2.8");
+    EXPECT_EQ(firstBrokenRule({entry}), nullptr);
+    // Without a message of its own an empty box reads 0.
+    EXPECT_EQ(firstOutOfBounds({{&box, "土の粘着力", bounds::kPressureOrNone}}), nullptr);
 }
 
 }  // namespace
