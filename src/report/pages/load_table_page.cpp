@@ -57,203 +57,247 @@ private:
 
 void report::prepareLoadTable(Program& p) { p.pageLoopCounter = 8; }  // where the frame's rules end
 
-void report::Doatu2(plat::Surface& s, const Program& p) {
-    const DimensionChoices d = dimensionChoices(page::screen<Form4>(p));
-    const DesignChoices choices = designChoices(p);
-    const bool k2 = choices.seismicMethod == SeismicMethod::K2;
+namespace {
+
+// Form4.Doatu2 step by step: the title, the frame, the header, the rows of loads, the
+// totals and the note of the symmetric wall.
+class LoadTablePage {
+public:
+    LoadTablePage(plat::Surface& s, const Program& p)
+        : s_(s), p_(p), d_(dimensionChoices(page::screen<Form4>(p))), ch_(designChoices(p)),
+          surchargeInertia_(checkMethods(p).surchargeInertia), offset_(tableOffset()),
+          t_(s, p.earthPressurePageOffsetValue() + offset_) {}
+
+    void write() {
+        title();
+        frame();
+        header();
+        selfWeightRow();
+        earthPressureRows();
+        surchargeRows();
+        totals();
+        note();
+    }
+
+private:
+    bool k1() const { return ch_.seismicMethod == SeismicMethod::K1; }
+    bool k2() const { return ch_.seismicMethod == SeismicMethod::K2; }
 
     // The table moves up by as much as the coefficient's derivation above is shorter.
-    int loadTableOffset = 0;
-    if (choices.kaMode == KaMode::Typed) {
-        loadTableOffset = k2 ? -3100 : -3500;
-    } else if (choices.kaMode == KaMode::Computed) {
-        if (p.groundSlope == 0 && p.wallBackAngle == 0 && p.deltaStability == 0) loadTableOffset = -2900;
-        if (choices.seismic()) loadTableOffset = k2 ? -600 : 0;
-    }
-    Table t(s, p.earthPressurePageOffsetValue() + loadTableOffset);
-
-    const bool oneSided = choices.oneSided(), symmetric = choices.symmetric();
-    const bool normal = choices.normal(), seismic = choices.seismic();
-    const bool k1 = choices.seismicMethod == SeismicMethod::K1, inertiaMethod = choices.withHeights();
-    const SurchargeInertia surchargeInertia = checkMethods(p).surchargeInertia;
-
-    // Title.
-    auto title = [&](double y, const std::string& text) {
-        s.setCurrentY(y + p.earthPressurePageOffsetValue() + loadTableOffset);
-        s.print(blanks(12) + text);
-    };
-    if (oneSided) {
-        if (normal)
-            title(9000, "４）荷重の集計");
-        else if (k1)
-            title(9200, "４）荷重の集計（水平力＝地震時土圧）");
-        else if (k2)
-            title(9200, "４）荷重の集計（水平力＝慣性力＋常時土圧）");
-        else if (choices.seismicMethod == SeismicMethod::D1)
-            title(9200, "４）荷重の集計（水平力＝慣性力＋地震時土圧）");
-    } else if (symmetric) {
-        title(9000, "４）荷重の集計");
+    int tableOffset() const {
+        int offset = 0;
+        if (ch_.kaMode == KaMode::Typed) {
+            offset = k2() ? -3100 : -3500;
+        } else if (ch_.kaMode == KaMode::Computed) {
+            if (p_.groundSlope == 0 && p_.wallBackAngle == 0 && p_.deltaStability == 0) offset = -2900;
+            if (ch_.seismic()) offset = k2() ? -600 : 0;
+        }
+        return offset;
     }
 
-    // Frame.
-    t.rule(1600, 9500, 10900, 9500);
-    t.rule(5700, 9900, 10900, 9900);
-    for (float j = 0; j <= 7; j += 1) t.rule(1600, 10300 + 400 * j, 10900, 10300 + 400 * j);
-    for (double x : {1600, 3100, 4400, 5700, 7000, 8300, 9600, 10900})
-        t.rule(x, x == 7000 || x == 9600 ? 9900 : 9500, x, 13100);
-
-    // Header.
-    t.text(1800, 9800, "荷重の種類");
-    t.text(3300, 9650, "鉛 直 力");
-    t.text(3300, 9950, "Ｖ(kN/m)");
-    t.text(4550, 9650, "水 平 力");
-    t.text(4550, 9950, "Ｈ(kN/m)");
-    t.text(6400, 9600, "作 用 点 (m)");
-    t.text(8550, 9600, "モーメント(kN･m/m)");
-    t.text(6250, 10000, "ｘ");
-    t.text(7550, 10000, "ｙ");
-    t.text(8750, 10000, "Ｖ･x");
-    t.text(10000, 10000, "Ｈ･y");
-
-    // Row labels.
-    t.text(1900, 10400, "自 重(W)");
-    if (oneSided) {
-        t.text(1900, 10800, "土圧(PA)");
-        t.text(1800, 11200, "土圧(△PA)");
+    void title() {
+        auto print = [&](double y, const std::string& text) {
+            s_.setCurrentY(y + p_.earthPressurePageOffsetValue() + offset_);
+            s_.print(blanks(12) + text);
+        };
+        if (ch_.oneSided()) {
+            if (ch_.normal())
+                print(9000, "４）荷重の集計");
+            else if (k1())
+                print(9200, "４）荷重の集計（水平力＝地震時土圧）");
+            else if (k2())
+                print(9200, "４）荷重の集計（水平力＝慣性力＋常時土圧）");
+            else if (ch_.seismicMethod == SeismicMethod::D1)
+                print(9200, "４）荷重の集計（水平力＝慣性力＋地震時土圧）");
+        } else if (ch_.symmetric()) {
+            print(9000, "４）荷重の集計");
+        }
     }
-    t.text(1700, 11600, "背面上載荷重");
-    t.text(1700, 12000, "中央上載荷重");
-    t.text(1700, 12400, "前面上載荷重");
-    t.text(1900, 12800, "合 計 Σ");
 
-    const double Kh = p.seismicKh, sumW = p.sumW, B = p.baseWidth, Ho = p.earthPressureHeight;
+    void frame() {
+        t_.rule(1600, 9500, 10900, 9500);
+        t_.rule(5700, 9900, 10900, 9900);
+        for (float j = 0; j <= 7; j += 1) t_.rule(1600, 10300 + 400 * j, 10900, 10300 + 400 * j);
+        for (double x : {1600, 3100, 4400, 5700, 7000, 8300, 9600, 10900})
+            t_.rule(x, x == 7000 || x == 9600 ? 9900 : 9500, x, 13100);
+    }
 
-    // Self weight.
-    Cell weightInertia = Cell::Empty;
-    if (oneSided)
-        weightInertia = normal || k1 ? Cell::Dash : inertiaMethod ? Cell::Value : Cell::Empty;
-    else if (symmetric)
-        weightInertia = Cell::Dash;
-    t.aligned(kV, 10400, sumW);
-    t.cell(weightInertia, kH, 10400, [&] { t.aligned(kH, 10400, Kh * sumW); });
-    const double x = num::div(p.sumWx, sumW);
-    t.fixed(kX, 10400, float(x));
-    t.cell(weightInertia, kY, 10400, [&] { t.fixed(kY, 10400, float(num::div(p.sumWy, sumW))); });
-    t.aligned(kVx, 10400, x * sumW);
-    t.cell(weightInertia, kHy, 10400, [&] { t.aligned(kHy, 10400, num::div(p.sumWy, sumW) * Kh * sumW); });
+    // The column heads and the row labels.
+    void header() {
+        t_.text(1800, 9800, "荷重の種類");
+        t_.text(3300, 9650, "鉛 直 力");
+        t_.text(3300, 9950, "Ｖ(kN/m)");
+        t_.text(4550, 9650, "水 平 力");
+        t_.text(4550, 9950, "Ｈ(kN/m)");
+        t_.text(6400, 9600, "作 用 点 (m)");
+        t_.text(8550, 9600, "モーメント(kN･m/m)");
+        t_.text(6250, 10000, "ｘ");
+        t_.text(7550, 10000, "ｙ");
+        t_.text(8750, 10000, "Ｖ･x");
+        t_.text(10000, 10000, "Ｈ･y");
+
+        t_.text(1900, 10400, "自 重(W)");
+        if (ch_.oneSided()) {
+            t_.text(1900, 10800, "土圧(PA)");
+            t_.text(1800, 11200, "土圧(△PA)");
+        }
+        t_.text(1700, 11600, "背面上載荷重");
+        t_.text(1700, 12000, "中央上載荷重");
+        t_.text(1700, 12400, "前面上載荷重");
+        t_.text(1900, 12800, "合 計 Σ");
+    }
+
+    void selfWeightRow() {
+        const double Kh = p_.seismicKh, sumW = p_.sumW;
+        Cell inertia = Cell::Empty;
+        if (ch_.oneSided())
+            inertia = ch_.normal() || k1() ? Cell::Dash : ch_.withHeights() ? Cell::Value : Cell::Empty;
+        else if (ch_.symmetric())
+            inertia = Cell::Dash;
+        t_.aligned(kV, 10400, sumW);
+        t_.cell(inertia, kH, 10400, [&] { t_.aligned(kH, 10400, Kh * sumW); });
+        const double x = num::div(p_.sumWx, sumW);
+        t_.fixed(kX, 10400, float(x));
+        t_.cell(inertia, kY, 10400, [&] { t_.fixed(kY, 10400, float(num::div(p_.sumWy, sumW))); });
+        t_.aligned(kVx, 10400, x * sumW);
+        t_.cell(inertia, kHy, 10400, [&] { t_.aligned(kHy, 10400, num::div(p_.sumWy, sumW) * Kh * sumW); });
+    }
 
     // Earth pressure of the soil and of the back surcharge.
-    const Cell vertical = d.verticalComponent == VerticalEarthPressureComponent::Counted   ? Cell::Value
-                          : d.verticalComponent == VerticalEarthPressureComponent::LeftOut ? Cell::Dash
-                                                                                            : Cell::Empty;
-    if (oneSided) {
-        const double PAX = p.earthPressurePAX, PAY = p.earthPressurePAY;
-        const double dPAX = p.surchargePressureDeltaPAX, dPAY = p.surchargePressureDeltaPAY;
-        t.cell(vertical, kV, 10800, [&] { t.aligned(kV, 10800, PAY); });
-        t.aligned(kH, 10800, PAX);
-        t.cell(vertical, kX, 10800, [&] { t.fixed(kX, 10800, p.baseWidth); });
-        t.fixed(kY, 10800, float(Ho / 3));
-        t.cell(vertical, kVx, 10800, [&] { t.aligned(kVx, 10800, B * PAY); });
-        t.aligned(kHy, 10800, Ho * PAX / 3);
-
-        t.cell(vertical, kV, 11200, [&] { t.aligned(kV, 11200, dPAY); });
-        t.aligned(kH, 11200, dPAX);
-        t.cell(vertical, kX, 11200, [&] { t.fixed(kX, 11200, p.baseWidth); });
-        t.fixed(kY, 11200, float(Ho / 2));
-        t.cell(vertical, kVx, 11200, [&] { t.aligned(kVx, 11200, dPAY * B); });
-        t.aligned(kHy, 11200, dPAX * Ho / 2);
-    } else if (symmetric && vertical == Cell::Value) {
-        // The horizontal forces of the two sides cancel, but the vertical components count
-        // in ΣV and in the resisting moment: they stand in the table as they are counted.
-        auto verticalRow = [&](double r, double x, const std::string& label, double V) {
-            if (V == 0) return;
-            t.text(x, r, label);
-            t.aligned(kV, r, V);
-            t.dash(kH, r);
-            t.fixed(kX, r, p.baseWidth);
-            t.dash(kY, r);
-            t.aligned(kVx, r, B * V);
-            t.dash(kHy, r);
-        };
-        verticalRow(10800, 1900, "土圧(PA)", p.earthPressurePAY);
-        verticalRow(11200, 1800, "土圧(△PA)", p.surchargePressureDeltaPAY);
+    void earthPressureRows() {
+        const Cell vertical = d_.verticalComponent == VerticalEarthPressureComponent::Counted   ? Cell::Value
+                              : d_.verticalComponent == VerticalEarthPressureComponent::LeftOut ? Cell::Dash
+                                                                                                 : Cell::Empty;
+        if (ch_.oneSided()) {
+            earthPressureRow(10800, p_.earthPressurePAY, p_.earthPressurePAX, 3, vertical);
+            earthPressureRow(11200, p_.surchargePressureDeltaPAY, p_.surchargePressureDeltaPAX, 2, vertical);
+        } else if (ch_.symmetric() && vertical == Cell::Value) {
+            // The horizontal forces of the two sides cancel, but the vertical components count
+            // in ΣV and in the resisting moment: they stand in the table as they are counted.
+            symmetricVerticalRow(10800, 1900, "土圧(PA)", p_.earthPressurePAY);
+            symmetricVerticalRow(11200, 1800, "土圧(△PA)", p_.surchargePressureDeltaPAY);
+        }
     }
 
-    // Surcharges. Their inertia counts in the seismic case under the inertia methods
-    // with the surcharge inertia switched on; the moment cell follows the force cell.
-    Cell inertia = Cell::Empty;
-    if (normal)
-        inertia = Cell::Dash;
-    else if (seismic && k1)
-        inertia = Cell::Dash;
-    else if (seismic && inertiaMethod)
-        inertia = surchargeInertia == SurchargeInertia::Off  ? Cell::Dash
-                  : surchargeInertia == SurchargeInertia::On ? Cell::Value
-                                                             : Cell::Empty;
-    const Cell inertiaMoment = normal || surchargeInertia == SurchargeInertia::Off ? Cell::Dash : inertia;
-    const double WQ1 = p.surchargeLoadBack, WQ2 = p.surchargeLoadCentre, WQ3 = p.surchargeLoadFront;
-    const double xq1 = p.surchargeLoadBackX, xq2 = p.surchargeLoadCentreX, xq3 = p.surchargeLoadFrontX;
-    const double hq = p.surchargeInertiaHeight;
-    const double centreHeight = double(p.centralFillDepth) + p.slabThickness;
+    // A pressure acting at Ho/k; its vertical component stands as the screen's switch says.
+    void earthPressureRow(double r, double V, double H, int k, Cell vertical) {
+        const double B = p_.baseWidth, Ho = p_.earthPressureHeight;
+        t_.cell(vertical, kV, r, [&] { t_.aligned(kV, r, V); });
+        t_.aligned(kH, r, H);
+        t_.cell(vertical, kX, r, [&] { t_.fixed(kX, r, p_.baseWidth); });
+        t_.fixed(kY, r, float(Ho / k));
+        t_.cell(vertical, kVx, r, [&] { t_.aligned(kVx, r, B * V); });
+        t_.aligned(kHy, r, H * Ho / k);
+    }
+
+    void symmetricVerticalRow(double r, double x, const std::string& label, double V) {
+        if (V == 0) return;
+        t_.text(x, r, label);
+        t_.aligned(kV, r, V);
+        t_.dash(kH, r);
+        t_.fixed(kX, r, p_.baseWidth);
+        t_.dash(kY, r);
+        t_.aligned(kVx, r, double(p_.baseWidth) * V);
+        t_.dash(kHy, r);
+    }
+
+    // The surcharges' inertia counts in the seismic case under the inertia methods with the
+    // surcharge inertia switched on.
+    Cell surchargeInertia() const {
+        if (ch_.normal()) return Cell::Dash;
+        if (ch_.seismic() && k1()) return Cell::Dash;
+        if (!ch_.seismic() || !ch_.withHeights()) return Cell::Empty;
+        return surchargeInertia_ == SurchargeInertia::Off  ? Cell::Dash
+               : surchargeInertia_ == SurchargeInertia::On ? Cell::Value
+                                                           : Cell::Empty;
+    }
+
     // A surcharge row stands wherever its load counts in the totals, also where the soil
-    // under it is left out of the self weight.
-    if ((p.surchargeBack != 0 && p.partArea[7] != 0) || WQ1 != 0) {
-        t.aligned(kV, 11600, WQ1);
-        t.cell(inertia, kH, 11600, [&] { t.aligned(kH, 11600, Kh * WQ1); });
-        t.fixed(kX, 11600, p.surchargeLoadBackX);
-        t.cell(inertia, kY, 11600, [&] { t.fixed(kY, 11600, p.surchargeInertiaHeight); });
-        t.aligned(kVx, 11600, xq1 * WQ1);
-        t.cell(inertiaMoment, kHy, 11600, [&] { t.aligned(kHy, 11600, Kh * WQ1 * hq); });
-    }
-    if (p.surchargeCentre != 0) {
-        t.aligned(kV, 12000, WQ2);
-        t.cell(inertia, kH, 12000, [&] { t.aligned(kH, 12000, Kh * WQ2); });
-        t.fixed(kX, 12000, p.surchargeLoadCentreX);
-        t.cell(inertia, kY, 12000, [&] { t.fixed(kY, 12000, float(centreHeight)); });
-        t.aligned(kVx, 12000, xq2 * WQ2);
-        t.cell(inertiaMoment, kHy, 12000, [&] { t.aligned(kHy, 12000, Kh * WQ2 * centreHeight); });
-    }
-    if ((p.partArea[8] != 0 && p.surchargeFront != 0) || WQ3 != 0) {
-        t.aligned(kV, 12400, WQ3);
-        t.dash(kH, 12400);
-        t.fixed(kX, 12400, p.surchargeLoadFrontX);
-        t.dash(kY, 12400);
-        t.aligned(kVx, 12400, xq3 * WQ3);
-        t.dash(kHy, 12400);
+    // under it is left out of the self weight; the moment cell follows the force cell.
+    void surchargeRows() {
+        const Cell inertia = surchargeInertia();
+        const Cell inertiaMoment = ch_.normal() || surchargeInertia_ == SurchargeInertia::Off ? Cell::Dash : inertia;
+        const double WQ1 = p_.surchargeLoadBack, WQ2 = p_.surchargeLoadCentre, WQ3 = p_.surchargeLoadFront;
+        const double centreHeight = double(p_.centralFillDepth) + p_.slabThickness;
+        if ((p_.surchargeBack != 0 && p_.partArea[7] != 0) || WQ1 != 0) {
+            const float hq = p_.surchargeInertiaHeight;
+            surchargeRow(11600, WQ1, p_.surchargeLoadBackX, {inertia, hq, hq}, inertiaMoment);
+        }
+        if (p_.surchargeCentre != 0)
+            surchargeRow(12000, WQ2, p_.surchargeLoadCentreX, {inertia, float(centreHeight), centreHeight},
+                         inertiaMoment);
+        if ((p_.partArea[8] != 0 && p_.surchargeFront != 0) || WQ3 != 0)
+            surchargeRow(12400, WQ3, p_.surchargeLoadFrontX, {Cell::Dash, 0, 0}, Cell::Dash);
     }
 
-    // Totals.
-    const double earthH = double(p.earthPressurePAX) + p.surchargePressureDeltaPAX;
-    t.aligned(kV, 12800, p.sumV);
-    if (oneSided) {
-        if (normal || k1)
-            t.aligned(kH, 12800, earthH);
-        else if (inertiaMethod && surchargeInertia == SurchargeInertia::Off)
-            t.aligned(kH, 12800, earthH + Kh * sumW);
-        else if (inertiaMethod && surchargeInertia == SurchargeInertia::On)
-            t.aligned(kH, 12800, earthH + Kh * sumW + Kh * WQ1 + Kh * WQ2);
-    } else if (symmetric) {
-        t.dash(kH, 12800);
+    // The inertia of a surcharge: its cells, its height as printed and as multiplied.
+    struct Inertia {
+        Cell cell;
+        float y;
+        double h;
+    };
+    void surchargeRow(double r, double WQ, float x, const Inertia& i, Cell moment) {
+        const double Kh = p_.seismicKh;
+        t_.aligned(kV, r, WQ);
+        t_.cell(i.cell, kH, r, [&] { t_.aligned(kH, r, Kh * WQ); });
+        t_.fixed(kX, r, x);
+        t_.cell(i.cell, kY, r, [&] { t_.fixed(kY, r, i.y); });
+        t_.aligned(kVx, r, double(x) * WQ);
+        t_.cell(moment, kHy, r, [&] { t_.aligned(kHy, r, Kh * WQ * i.h); });
     }
-    if (oneSided || symmetric) {
-        double vx = double(p.sumWx) + xq1 * WQ1 + xq2 * WQ2 + xq3 * WQ3;
-        if (d.verticalComponent == VerticalEarthPressureComponent::Counted) vx += B * p.earthPressurePAY + B * p.surchargePressureDeltaPAY;
-        t.aligned(kVx, 12800, vx);
-    }
-    t.dash(kX, 12800);
-    t.dash(kY, 12800);
-    if (oneSided)
-        t.aligned(kHy, 12800, p.momentOverturning);
-    else if (symmetric)
-        t.dash(kHy, 12800);
 
-    s.print("");
-    s.print("");
-    s.print("");
-    if (symmetric) {
-        // Where the table stands low on the page, the note comes up to stay clear of the
-        // page number.
-        s.setCurrentY(std::min(s.currentY(), page::kPageNumberY - s.textHeight() * 3 / 2));
-        s.print(blanks(15) + "両面対称土圧の為、土圧によるモーメントΣＨy＝０");
+    void totals() {
+        const double Kh = p_.seismicKh, sumW = p_.sumW, B = p_.baseWidth;
+        const double WQ1 = p_.surchargeLoadBack, WQ2 = p_.surchargeLoadCentre, WQ3 = p_.surchargeLoadFront;
+        const double earthH = double(p_.earthPressurePAX) + p_.surchargePressureDeltaPAX;
+        const bool oneSided = ch_.oneSided(), symmetric = ch_.symmetric();
+        t_.aligned(kV, 12800, p_.sumV);
+        if (oneSided) {
+            if (ch_.normal() || k1())
+                t_.aligned(kH, 12800, earthH);
+            else if (ch_.withHeights() && surchargeInertia_ == SurchargeInertia::Off)
+                t_.aligned(kH, 12800, earthH + Kh * sumW);
+            else if (ch_.withHeights() && surchargeInertia_ == SurchargeInertia::On)
+                t_.aligned(kH, 12800, earthH + Kh * sumW + Kh * WQ1 + Kh * WQ2);
+        } else if (symmetric) {
+            t_.dash(kH, 12800);
+        }
+        if (oneSided || symmetric) {
+            double vx = double(p_.sumWx) + double(p_.surchargeLoadBackX) * WQ1 +
+                        double(p_.surchargeLoadCentreX) * WQ2 + double(p_.surchargeLoadFrontX) * WQ3;
+            if (d_.verticalComponent == VerticalEarthPressureComponent::Counted)
+                vx += B * p_.earthPressurePAY + B * p_.surchargePressureDeltaPAY;
+            t_.aligned(kVx, 12800, vx);
+        }
+        t_.dash(kX, 12800);
+        t_.dash(kY, 12800);
+        if (oneSided)
+            t_.aligned(kHy, 12800, p_.momentOverturning);
+        else if (symmetric)
+            t_.dash(kHy, 12800);
     }
-}
+
+    void note() {
+        s_.print("");
+        s_.print("");
+        s_.print("");
+        if (ch_.symmetric()) {
+            // Where the table stands low on the page, the note comes up to stay clear of the
+            // page number.
+            s_.setCurrentY(std::min(s_.currentY(), page::kPageNumberY - s_.textHeight() * 3 / 2));
+            s_.print(blanks(15) + "両面対称土圧の為、土圧によるモーメントΣＨy＝０");
+        }
+    }
+
+    plat::Surface& s_;
+    const Program& p_;
+    const DimensionChoices d_;
+    const DesignChoices ch_;
+    const SurchargeInertia surchargeInertia_;
+    const int offset_;
+    Table t_;
+};
+
+}  // namespace
+
+void report::Doatu2(plat::Surface& s, const Program& p) { LoadTablePage(s, p).write(); }
