@@ -1,10 +1,12 @@
 // Design forces at the fixed ends of the members standing out of the base: the heel
 // (location 8) and the toe (9), cantilevers under soil, slab weight and surcharge against
-// the ground reaction, and the shear key (10) under the passive earth pressure.
+// the ground reaction, and the shear key (10) under the passive earth pressure; and the
+// check that the slab model gives the ground reaction a location's forces are made of.
 #include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
+#include "section/check_locations.h"
 #include "section/design_forces.h"
 #include "section/section_refusal.h"
 #include "section/section_screen.h"
@@ -45,67 +47,72 @@ double heelContactLength(const Program& p) {
                              p.rearWallBottomWidth);
 }
 
+namespace {
+
+// What the reaction under the span is made of; the uniform pressure needs σmax only.
+unsigned spanReactionWritten(const Program& p, int loc) {
+    if (p.eccentricity == 0) return kWroteW1;
+    // Where the contact ends decides the case; without Xn of this run it is unknown.
+    if (!p.slabModelWrote(kWroteXn) || spanReaction(p) == SpanReaction::None)
+        throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
+    return kWroteW1 | kWroteV2 | kWroteV4;
+}
+
+unsigned heelReactionWritten(const Program& p, int loc) {
+    if (p.eccentricity != 0 && !p.slabModelWrote(kWroteXn))
+        throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
+    switch (heelReaction(p)) {
+    case HeelReaction::WholeBase: return kWroteW2W3 | kWroteV5 | kWroteVR;
+    case HeelReaction::FromToe: return kWroteW2W3 | kWroteV5;
+    case HeelReaction::FromHeel: break;
+    }
+    throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
+}
+
+}  // namespace
+
 void requireGroundReaction(const Program& p, int loc) {
-    // What each location's reaction is made of; the uniform pressure needs σmax only.
+    // What the location's reaction is made of, as the slab model writes it.
     unsigned needed = 0;
-    switch (loc) {
-    case 5:
-    case 6:
-    case 7:
-        needed = kWroteW1;
-        if (p.eccentricity != 0) {
-            // Where the contact ends decides the case; without Xn of this run it is unknown.
-            if (!p.slabModelWrote(kWroteXn) || spanReaction(p) == SpanReaction::None)
-                throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
-            needed |= kWroteV2 | kWroteV4;
-        }
-        break;
-    case 8:
-        needed = kWroteW2W3;
-        if (p.eccentricity != 0 && !p.slabModelWrote(kWroteXn))
-            throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
-        switch (heelReaction(p)) {
-        case HeelReaction::WholeBase: needed |= kWroteV5 | kWroteVR; break;
-        case HeelReaction::FromToe: needed |= kWroteV5; break;
-        case HeelReaction::FromHeel: throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
-        }
-        break;
-    case 9: needed = kWroteW4W5 | kWroteV1 | kWroteVP; break;
-    default: return;
+    switch (checkLocationOf(loc).reaction) {
+    case ReactionNeeded::None: return;
+    case ReactionNeeded::Span: needed = spanReactionWritten(p, loc); break;
+    case ReactionNeeded::Heel: needed = heelReactionWritten(p, loc); break;
+    case ReactionNeeded::Toe: needed = kWroteW4W5 | kWroteV1 | kWroteVP; break;
     }
     if (!p.slabModelWrote(needed)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
 }
 
-void heelForces(Program& p) {
-    requireGroundReaction(p, 8);
+void heelForces(Program& p, int loc) {
+    requireGroundReaction(p, loc);
     const double h = p.heelLength;
-    cantileverLoad(p, 8, p.slabLoadW2, p.slabLoadW3, h);
+    cantileverLoad(p, loc, p.slabLoadW2, p.slabLoadW3, h);
     if (heelReaction(p) == HeelReaction::WholeBase) {
         // The reaction runs from V5 at the root to VR at the end.
-        p.reactionMoment[8] = store(cantileverMoment(p.reactionV5, p.reactionVR, h));
-        p.reactionShear[8] = store(cantileverShear(p.reactionV5, p.reactionVR, h));
+        p.reactionMoment[loc] = store(cantileverMoment(p.reactionV5, p.reactionVR, h));
+        p.reactionShear[loc] = store(cantileverShear(p.reactionV5, p.reactionVR, h));
     } else {
         // Contact from the toe end up to Xn: the part beyond the heel root is a triangle
         // from V5 down to zero.
         const double c = heelContactLength(p);
-        p.reactionMoment[8] = store(double(p.reactionV5) * c * c / 6);
-        p.reactionShear[8] = store(double(p.reactionV5) * c / 2);
+        p.reactionMoment[loc] = store(double(p.reactionV5) * c * c / 6);
+        p.reactionShear[loc] = store(double(p.reactionV5) * c / 2);
     }
-    cantileverDesignForces(p, 8);
+    cantileverDesignForces(p, loc);
 }
 
-void toeForces(Program& p) {
-    requireGroundReaction(p, 9);
+void toeForces(Program& p, int loc) {
+    requireGroundReaction(p, loc);
     const double a = p.toeLength;
-    cantileverLoad(p, 9, p.slabLoadW4, p.slabLoadW5, a);
-    p.reactionMoment[9] = store(cantileverMoment(p.reactionV1, p.reactionVP, a));
-    p.reactionShear[9] = store(cantileverShear(p.reactionV1, p.reactionVP, a));
-    cantileverDesignForces(p, 9);
+    cantileverLoad(p, loc, p.slabLoadW4, p.slabLoadW5, a);
+    p.reactionMoment[loc] = store(cantileverMoment(p.reactionV1, p.reactionVP, a));
+    p.reactionShear[loc] = store(cantileverShear(p.reactionV1, p.reactionVP, a));
+    cantileverDesignForces(p, loc);
 }
 
 // The passive pressure acts uniformly over the key height.
-void keyForces(Program& p) {
+void keyForces(Program& p, int loc) {
     const double pressure = p.keyPassivePressure, h0 = p.keyHeight;
-    p.designMoment[10] = store(1e5 * pressure * h0 * h0 / 2);
-    p.designShear[10] = store(1e3 * pressure * h0);
+    p.designMoment[loc] = store(1e5 * pressure * h0 * h0 / 2);
+    p.designShear[loc] = store(1e3 * pressure * h0);
 }
