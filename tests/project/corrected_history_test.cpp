@@ -1,0 +1,213 @@
+// A project opened with one value that its screen refuses, corrected there and taken
+// through the whole check, ends where the same wall entered in a fresh program ends: the
+// same screens, the same file and the same printed pages. Nothing worked out from the
+// boxes is kept from the refused opening, and no bar has to be chosen again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/project_fixture.h"
+#include "support/fixture_walls.h"
+#include "support/program_snapshot.h"
+
+namespace {
+
+// Where the engineer stands when the value is put right.
+enum class Place { Conditions, Dimensions, Sections };
+
+struct History {
+    const char* name;
+    fixture::Wall wall;
+    const char* form;
+    const char* control;
+    const char* refused;
+    Place place;
+    // What the fresh program enters besides the fixture wall, before the whole check.
+    std::function<void(ProgramWithMainWindow&)> prepare = nullptr;
+};
+
+// The cover dialog looked into and confirmed as it shows the covers: its boxes hold them.
+void coversConfirmed(ProgramWithMainWindow& run) {
+    run.svc.modalScripts.push_back([](plat::Form& f) { static_cast<Form22&>(f).cmd1.press(); });
+    run.prog.form<Form7>().cmd6.press();
+}
+
+// The seismic check methods with the surcharge's inertia acting 1.5 m up.
+void inertiaAt15(ProgramWithMainWindow& run) {
+    run.svc.modalScripts.push_back([](plat::Form& f) {
+        auto& d = static_cast<Form21&>(f);
+        d.chk1.setValue(1);
+        d.txt1.setText("1.5");
+        d.cmd1.press();
+    });
+    run.prog.form<Form4>().cmd4.press();
+}
+
+void retype(plat::TextBox& box, const std::string& text) {
+    box.setFocus();
+    box.setText(text);
+}
+
+class CorrectedHistory : public ProjectFixture {
+protected:
+    // The saved text of the box, typed again in the box on its screen or dialog.
+    void correct(ProgramWithMainWindow& run, const History& h, const std::string& good) {
+        if (!h.form) return;
+        Program& p = run.prog;
+        const std::string form = h.form;
+        if (form == "Form25") {
+            run.svc.modalScripts.push_back([&](plat::Form& f) {
+                auto& d = static_cast<Form25&>(f);
+                retype(*static_cast<plat::TextBox*>(d.control(h.control)), good);
+                d.cmd1.press();
+            });
+            p.form<Form3>().cmd4.press();
+            // "ＯＫ" with other coefficients than those in force withdraws KA: computed again.
+            p.form<Form3>().cmd6.press();
+        } else if (form == "Form21") {
+            run.svc.modalScripts.push_back([&](plat::Form& f) {
+                auto& d = static_cast<Form21&>(f);
+                retype(d.txt1, good);
+                d.cmd1.press();
+            });
+            p.form<Form4>().cmd4.press();
+        } else if (form == "Form22") {
+            run.svc.modalScripts.push_back([&](plat::Form& f) {
+                auto& d = static_cast<Form22&>(f);
+                retype(*static_cast<plat::TextBox*>(d.control(h.control)), good);
+                d.cmd1.press();
+            });
+            p.form<Form7>().cmd6.press();
+        } else {
+            retype(*static_cast<plat::TextBox*>(p.formByName(form).control(h.control)), good);
+        }
+    }
+
+    // From the design conditions on, with the value corrected where the engineer meets it.
+    // (A history without a form corrects nothing.)
+    void wholeCheck(ProgramWithMainWindow& run, const History& h, const std::string& good, bool stressCheck = true) {
+        Program& p = run.prog;
+        if (h.place == Place::Conditions) correct(run, h, good);
+        p.form<Form3>().cmd3.press();
+        p.form<Form23>().cmd1.press();
+        if (h.place == Place::Dimensions) correct(run, h, good);
+        p.form<Form4>().cmd3.press();
+        p.form<Form4>().cmd1.press();
+        if (h.place == Place::Sections) correct(run, h, good);
+        if (stressCheck) p.form<Form7>().cmd1.press();
+    }
+};
+
+// The lines that differ, each with its place: the whole lists say little in a failure.
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string a = i < got.size() ? got[i] : "(none)";
+        const std::string b = i < want.size() ? want[i] : "(none)";
+        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
+    }
+    return out;
+}
+
+bool hasText(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const History kHistories[] = {
+    {"Kho", fixture::Wall::InclinedRear, "Form25", "Text1", "1e30", Place::Conditions},
+    {"Kh of the building standard", fixture::Wall::TwoSidedSeismic, "Form25", "Text1", "abc", Place::Conditions},
+    {"Kv", fixture::Wall::InclinedRear, "Form25", "Text2", "2,8", Place::Conditions},
+    // Kh is taken from the dialog only once the conditions are sound; the computed KA in
+    // the box is the one these coefficients give, so it stays.
+    {"soil weight, seismic", fixture::Wall::InclinedRear, "Form3", "txt5", "-10", Place::Conditions},
+    {"inertia height", fixture::Wall::InclinedRear, "Form21", "txt1", "1e30", Place::Dimensions, inertiaAt15},
+    {"dimension", fixture::Wall::InclinedRear, "Form4", "txt5", "-3", Place::Dimensions},
+    {"dimension of the key wall", fixture::Wall::HeelToeKey, "Form4", "txt14", "1e30", Place::Dimensions},
+    {"cover", fixture::Wall::HeelToeKey, "Form22", "txt1", "0", Place::Sections, coversConfirmed},
+    {"section KA", fixture::Wall::HeelToeKey, "Form7", "txt_ka", "1e-30", Place::Sections},
+    {"design spacing", fixture::Wall::HeelToeKey, "Form7", "txt1", "1046", Place::Sections},
+    {"design spacing, seismic", fixture::Wall::InclinedRear, "Form7", "txt2", "5", Place::Sections},
+};
+
+TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
+    int n = 0;
+    for (const History& h : kHistories) {
+        const std::string tag = std::to_string(++n);
+        // The fresh program goes the same way through the screens, with nothing to correct.
+        // (It looks into the seismic dialog and leaves it by "キャンセル", which changes
+        // nothing, so that the dialog's caption is the one the corrected run shows.)
+        ProgramWithMainWindow fresh;
+        fixture::enterWall(fresh.prog, h.wall);
+        if (std::string(h.form) == "Form25") {
+            fresh.svc.modalScripts.push_back([](plat::Form& f) { static_cast<Form25&>(f).cmd2.press(); });
+            fresh.prog.form<Form3>().cmd4.press();
+        }
+        if (h.prepare) h.prepare(fresh);
+        // Going through the screens again may change what the rows were chosen for (a
+        // method choice that no cohesion drops): the fresh rows are chosen afterwards.
+        wholeCheck(fresh, {}, "", false);
+        fixture::chooseBars(fresh.prog);
+        fixture::checkSections(fresh.prog);
+        ASSERT_TRUE(fresh.svc.messages.empty()) << h.name << ": " << fresh.svc.messages[0].text;
+        ASSERT_TRUE(fresh.prog.checkCurrent()) << h.name;
+        const std::string saved = path("fresh" + tag + ".ywd");
+        saveAs(fresh.prog, fresh.svc, saved);
+        const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
+        ASSERT_FALSE(freshReport.empty()) << h.name;
+
+        std::vector<std::string> texts = linesOf(saved);
+        const int line = fileLine(h.form, h.control);
+        const std::string good = texts[line - 1];
+        ASSERT_NE(good, h.refused) << h.name;
+        texts[line - 1] = h.refused;
+        ProgramWithMainWindow run;
+        open(run.prog, run.svc, craft(texts, "refused" + tag + ".ywd"));
+        ASSERT_EQ(run.svc.messages.size(), 1u) << h.name << ": the refusal names the box";
+        EXPECT_FALSE(run.prog.hasResult()) << h.name;
+        run.svc.clear();
+
+        wholeCheck(run, h, good);
+        EXPECT_TRUE(run.svc.messages.empty()) << h.name << ": " << run.svc.messages[0].text;
+        EXPECT_TRUE(run.prog.checkCurrent()) << h.name << ": the stress check counts without a bar chosen again";
+        run.main->Men_F_Click();
+        EXPECT_TRUE(run.main->Men_FSav.enabled()) << h.name << ": save as";
+        EXPECT_EQ(differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)),
+                  std::vector<std::string>{})
+            << h.name;
+        const std::vector<std::string> report = snapshot::printedReport(run.prog, run.svc);
+        EXPECT_EQ(differences(report, freshReport), std::vector<std::string>{}) << h.name;
+        EXPECT_FALSE(hasText(report, "=0.0000")) << h.name << ": no derivation from zeros";
+        const std::string again = path("again" + tag + ".ywd");
+        saveAs(run.prog, run.svc, again);
+        EXPECT_EQ(differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
+    }
+}
+
+// The seismic wall whose δ comes from "計算する" prints the steps of δ worked out from
+// its φ, β and θk (road standard, Kho 0.2 in region A, Kv 0, φ 30°, β 0):
+// θk = atan 0.2 = 11.31°, sinΔ = sin 11.31° / sin 30° = 0.1961 / 0.5 = 0.3922, Δ = 23.09°,
+// tanδ = 0.5 sin 34.40° / (1 - 0.5 cos 34.40°) = 0.2825 / 0.5874 = 0.4809, δ = 25.68°.
+TEST_F(CorrectedHistory, TheDeltaDerivationAfterACorrectedKho) {
+    ProgramWithMainWindow fresh;
+    fixture::enterWall(fresh.prog, fixture::Wall::InclinedRear);
+    const std::string saved = path("fresh.ywd");
+    saveAs(fresh.prog, fresh.svc, saved);
+    std::vector<std::string> texts = linesOf(saved);
+    texts[fileLine("Form25", "Text1") - 1] = "-5";
+
+    ProgramWithMainWindow run;
+    open(run.prog, run.svc, craft(texts, "refused.ywd"));
+    const History h{"Kho", fixture::Wall::InclinedRear, "Form25", "Text1", "-5", Place::Conditions};
+    run.svc.clear();
+    wholeCheck(run, h, "0.2");
+    const std::vector<std::string> report = snapshot::printedReport(run.prog, run.svc);
+    EXPECT_TRUE(hasText(report, "=0.3922　∴Δ=23.09ﾟ"));
+    EXPECT_TRUE(hasText(report, "=0.4809　∴δ=25.68ﾟ"));
+}
+
+}  // namespace
