@@ -122,29 +122,8 @@ void showScreens(Program& p, const std::vector<std::string>& texts, const std::s
         conditions.show();
         conditions.txt1.setFocus();
     });
-    step([&] {
-        Form3& conditions = p.form<Form3>();
-        // The seismic case asks for the short-term value: its row stays in sight.
-        if (!conditions.txt13.text().empty() || designChoices(p).seismic()) return;
-        conditions.lbl46.setVisible(false);
-        conditions.lbl47.setVisible(false);
-        conditions.txt13.setVisible(false);
-    });
-    step([&] {
-        const SeismicMethod method = designChoices(p).seismicMethod;
-        if (method != SeismicMethod::K1 && method != SeismicMethod::D1) return;
-        p.form<Form3>().cmd5.setEnabled(false);
-        p.form<Form3>().opt1.setEnabled(false);
-    });
-    step([&] {
-        Form3& conditions = p.form<Form3>();
-        const DesignChoices choices = designChoices(p);
-        if (choices.seismic()) {
-            conditions.cmd4.setEnabled(true);
-            conditions.cmd7.setEnabled(true);
-        }
-        if (choices.normal()) conditions.cmd7.setEnabled(false);
-    });
+    // Laid out for the load case as its button lays it out.
+    step([&] { p.form<Form3>().layOutForCase(); });
     applyRange(p, texts, kDeltaLine, kDeltaLine);
 }
 

@@ -244,6 +244,30 @@ TEST_F(StabilityCommand, SymmetricShapeNeedsNoFrontHeightsNorVerticalComponent) 
     EXPECT_EQ(f().lbl33.caption(), "10");
 }
 
+// The shape decides what is asked, not the screen as an opened file left it: a symmetric
+// wall whose screen was never laid out (the vertical-component and front-soil frames
+// still offered) is asked neither, and an option left set there counts for nothing.
+TEST_F(StabilityCommand, SymmetricShapeIsAskedNoChoiceItExcludesWhateverTheScreenShows) {
+    conditions();
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::Symmetric});
+    fillWall();
+    prog.form<Form14>().opt1.setValue(true);
+    ASSERT_TRUE(f().Frame1.enabled());
+    ASSERT_TRUE(f().Frame2.visible());
+    svc.clear();
+    f().cmd3.press();
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages.front().text;
+    const float without = prog.sigmaMax;
+    ASSERT_NE(without, 0);
+    for (plat::OptionButton* left : {&f().opt1, &f().opt2}) {
+        left->setValue(true);
+        f().cmd3.press();
+        EXPECT_TRUE(svc.messages.empty());
+        EXPECT_EQ(prog.sigmaMax, without) << left->name();
+        EXPECT_EQ(prog.verticalLoadPAY, 0) << left->name();
+    }
+}
+
 TEST_F(StabilityCommand, MissingOverturningMethodOpensTheNormalDialog) {
     readyOneSided();
     prog.form<Form14>().opt1.setValue(false);
