@@ -5,23 +5,14 @@
 // their controls shown and enabled alike, and the same file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "common/entry_bounds.h"
-#include "conditions/conditions_screen.h"
-#include "conditions/ground_shape.h"
-#include "project/project_file.h"
+#include "project/project_fixture.h"
 #include "section/section_bounds.h"
-#include "section/section_screen.h"
-#include "stability/dimension_screen.h"
-#include "support/file_lines.h"
 #include "support/fixture_walls.h"
-#include "support/program_fixture.h"
 #include "support/program_snapshot.h"
 
 namespace {
@@ -46,24 +37,13 @@ std::vector<ScreenBox> partakingScreenBoxes(Program& p) {
     return out;
 }
 
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(a + " | fresh: " + b);
-    }
-    return out;
-}
-
 // The controls of the screens that the wall's shape, case and members lay out. The design
 // conditions are left out: an opening lays them out as "常時" does, where a new project
 // leaves δ's "計算する" open.
 std::vector<std::string> laidOut(Program& p) {
-    std::vector<std::string> out;
-    for (const std::string& line : snapshot::controls(p))
-        if (line.rfind("Form4.", 0) == 0 || line.rfind("Form7.", 0) == 0) out.push_back(line);
+    const std::vector<std::string> all = snapshot::controls(p);
+    std::vector<std::string> out = snapshot::ofForm(all, Form4::kName);
+    for (const std::string& line : snapshot::ofForm(all, Form7::kName)) out.push_back(line);
     return out;
 }
 
@@ -83,11 +63,11 @@ void forwardFrom(Program& p, const std::string& form) {
 // What a fresh program shows and saves that entered the wall and went the same way from the
 // same screen. (Going through a screen's checks again may change what the rows were chosen
 // for, a method choice that no cohesion drops: its rows are chosen afterwards.)
-struct Fresh {
+struct FreshRun {
     std::vector<std::string> contents, layout, file;
 };
 
-Fresh freshFrom(fixture::Wall wall, const std::string& form, const std::string& file) {
+FreshRun freshFrom(fixture::Wall wall, const std::string& form, const std::string& file) {
     ProgramWithMainWindow fresh;
     fixture::enterWall(fresh.prog, wall);
     forwardFrom(fresh.prog, form);
@@ -99,30 +79,18 @@ Fresh freshFrom(fixture::Wall wall, const std::string& form, const std::string& 
     return {snapshot::contents(fresh.prog), laidOut(fresh.prog), project::read(file).texts};
 }
 
-class CorrectedRefusals : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("miranosu-corrected-refusals-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string file(const std::string& name) const { return (dir / name).string(); }
-
-    std::filesystem::path dir;
-};
+class CorrectedRefusals : public ProjectFixture {};
 
 TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgram) {
     int histories = 0;
     for (fixture::Wall wall : {fixture::Wall::HeelToeKey, fixture::Wall::RoadSeismic, fixture::Wall::TwoSided,
                                fixture::Wall::TwoSidedSeismic}) {
-        ProgramWithMainWindow entered;
+        Fresh entered;
         fixture::enterWall(entered.prog, wall);
-        ASSERT_TRUE(project::write(entered.prog, file("entered.ywd")));
-        const std::vector<std::string> good = project::read(file("entered.ywd")).texts;
-        std::map<std::string, Fresh> fresh;
-        for (const char* form : {"Form3", "Form4", "Form7"}) fresh[form] = freshFrom(wall, form, file("fresh.ywd"));
+        ASSERT_TRUE(project::write(entered.prog, path("entered.ywd")));
+        const std::vector<std::string> good = linesOf(path("entered.ywd"));
+        std::map<std::string, FreshRun> fresh;
+        for (const char* form : {"Form3", "Form4", "Form7"}) fresh[form] = freshFrom(wall, form, path("fresh.ywd"));
 
         int n = 0;
         for (const ScreenBox& box : partakingScreenBoxes(entered.prog)) {
@@ -137,12 +105,9 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             const int line = fixture::fileLine(box.form, box.control);
             std::vector<std::string> texts = good;
             texts[line - 1] = value;
-            std::ofstream(file("refused.ywd"), std::ios::binary | std::ios::trunc) << project::encode(texts);
-
-            ProgramWithMainWindow run;
+            Fresh run;
             Program& p = run.prog;
-            run.svc.fileAnswers.push_back(file("refused.ywd"));
-            run.main->FileOpen();
+            open(p, run.svc, craft(texts, "refused.ywd"));
             ++histories;
             ASSERT_EQ(run.svc.messages.size(), 1u);
             auto& refused = static_cast<plat::TextBox&>(*p.formByName(box.form).control(box.control));
@@ -156,11 +121,11 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             p.form<Form7>().cmd1.press();  // 応力度計算, the rows as the file holds them
             EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
             EXPECT_TRUE(p.checkCurrent());
-            const Fresh& want = fresh[box.form];
-            EXPECT_EQ(differences(snapshot::contents(p), want.contents), std::vector<std::string>{});
-            EXPECT_EQ(differences(laidOut(p), want.layout), std::vector<std::string>{});
-            ASSERT_TRUE(project::write(p, file("again.ywd")));
-            EXPECT_EQ(differences(project::read(file("again.ywd")).texts, want.file), std::vector<std::string>{});
+            const FreshRun& want = fresh[box.form];
+            EXPECT_EQ(snapshot::differences(snapshot::contents(p), want.contents), std::vector<std::string>{});
+            EXPECT_EQ(snapshot::differences(laidOut(p), want.layout), std::vector<std::string>{});
+            ASSERT_TRUE(project::write(p, path("again.ywd")));
+            EXPECT_EQ(snapshot::differences(linesOf(path("again.ywd")), want.file), std::vector<std::string>{});
         }
     }
     EXPECT_GT(histories, 100);

@@ -4,23 +4,14 @@
 // figure drawn are those that the screens' own buttons give the same wall.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "conditions/conditions_screen.h"
-#include "conditions/ground_shape.h"
-#include "conditions/seismic_dialog.h"
-#include "project/project_file.h"
-#include "section/section_screen.h"
-#include "stability/dimension_screen.h"
+#include "project/project_fixture.h"
 #include "stability/judgement_panel.h"
-#include "support/file_lines.h"
 #include "support/fixture_walls.h"
-#include "support/program_fixture.h"
+#include "support/program_snapshot.h"
 
 namespace {
 
@@ -93,44 +84,17 @@ std::vector<std::string> layoutOf(Program& p, const std::string& form) {
     return out;
 }
 
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(a + " | by the buttons: " + b);
-    }
-    return out;
-}
-
-class ScreensAlone : public ::testing::Test {
+class ScreensAlone : public ProjectFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("miranosu-screens-alone-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string write(const std::vector<std::string>& texts, const std::string& name) {
-        const std::string file = (dir / name).string();
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << project::encode(texts);
-        return file;
-    }
-
     // The wall as entered through the screens, with its variant's lines.
     std::vector<std::string> savedWall(const Case& c) {
-        ProgramWithMainWindow entered;
+        Fresh entered;
         fixture::enterWall(entered.prog, c.wall);
-        const std::string file = (dir / "entered.ywd").string();
-        EXPECT_TRUE(project::write(entered.prog, file));
-        std::vector<std::string> texts = project::read(file).texts;
+        EXPECT_TRUE(project::write(entered.prog, path("entered.ywd")));
+        std::vector<std::string> texts = linesOf(path("entered.ywd"));
         for (const Edit& e : c.variant) texts[fixture::fileLine(e.form, e.control) - 1] = e.text;
         return texts;
     }
-
-    std::filesystem::path dir;
 };
 
 // The design conditions as the buttons of the wall's load case lay them out in a new
@@ -186,13 +150,12 @@ TEST_F(ScreensAlone, ARefusedValueOfAFileShowsItsScreenLaidOutForTheWall) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> wall = savedWall(c);
-        const std::string good = write(wall, "good.ywd");
+        const std::string good = craft(wall, "good.ywd");
         std::vector<std::string> texts = wall;
         texts[fixture::fileLine(c.refused.form, c.refused.control) - 1] = c.refused.text;
 
-        ProgramWithMainWindow run;
-        run.svc.fileAnswers.push_back(write(texts, "refused.ywd"));
-        run.main->FileOpen();
+        Fresh run;
+        open(run.prog, run.svc, craft(texts, "refused.ywd"));
         ASSERT_EQ(run.svc.messages.size(), 1u) << c.name;
         plat::Form& screen = run.prog.formByName(c.refused.form);
         ASSERT_TRUE(screen.visible()) << c.name << ": brought up";
@@ -205,7 +168,8 @@ TEST_F(ScreensAlone, ARefusedValueOfAFileShowsItsScreenLaidOutForTheWall) {
         const std::vector<std::string> byButtons = c.refused.form == std::string(Form3::kName)
                                                        ? conditionsByButtons(c.wall)
                                                        : laterScreenByButtons(good, c.refused.form);
-        EXPECT_EQ(differences(layoutOf(run.prog, c.refused.form), byButtons), std::vector<std::string>{})
+        EXPECT_EQ(snapshot::differences(layoutOf(run.prog, c.refused.form), byButtons, "by the buttons"),
+                  std::vector<std::string>{})
             << c.name;
     }
 }

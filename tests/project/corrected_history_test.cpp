@@ -16,6 +16,9 @@
 
 namespace {
 
+using snapshot::differences;
+using snapshot::ofForm;
+
 // Where the engineer stands when the value is put right.
 enum class Place { Conditions, Dimensions, Sections };
 
@@ -103,25 +106,6 @@ protected:
         if (stressCheck) p.form<Form7>().cmd1.press();
     }
 };
-
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
-    }
-    return out;
-}
-
-// The lines of one form's controls, out of a snapshot of them all.
-std::vector<std::string> ofForm(const std::vector<std::string>& lines, const std::string& form) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-        if (line.rfind(form + ".", 0) == 0) out.push_back(line);
-    return out;
-}
 
 bool hasText(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)
