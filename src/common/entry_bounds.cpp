@@ -68,8 +68,7 @@ void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::func
     // The input screens: design conditions, ground shape, dimensions, sections.
     for (const char* name : {"Form3", "Form23", "Form4", "Form7"})
         if (plat::Form* other = desktop.find(name); other && other != &screen) other->hide();
-    // No road but its own buttons may have laid it out (an opened project): it shows the
-    // wall as it stands.
+    // Laid out afresh, whichever road laid it out last: it shows the wall as it stands.
     layOut();
     if (screen.visible()) return;
     screen.setTop(0);
