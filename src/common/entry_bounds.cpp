@@ -64,10 +64,12 @@ bool refuseOutOfBounds(plat::Desktop& desktop, const std::vector<BoundedBox>& ta
     return true;
 }
 
-void showScreenAlone(plat::Desktop& desktop, plat::Form& screen) {
+void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::function<void()>& layOut) {
     // The input screens: design conditions, ground shape, dimensions, sections.
     for (const char* name : {"Form3", "Form23", "Form4", "Form7"})
         if (plat::Form* other = desktop.find(name); other && other != &screen) other->hide();
+    // Laid out afresh, whichever road laid it out last: it shows the wall as it stands.
+    layOut();
     if (screen.visible()) return;
     screen.setTop(0);
     screen.setLeft(0);

@@ -104,8 +104,9 @@ bool refuseOutOfBounds(plat::Desktop& desktop, const std::vector<BoundedBox>& ta
 // every box keeps its rules.
 bool refuseFirstBroken(plat::Desktop& desktop, const std::vector<BoundedBox>& rules);
 // Brings an input screen to the front alone, where a refused box of it is corrected: the
-// other input screens hidden, the screen shown at its place.
-void showScreenAlone(plat::Desktop& desktop, plat::Form& screen);
+// other input screens hidden, the screen laid out for the wall by `layOut` (the step its
+// own buttons lay it out with) and shown at its place.
+void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::function<void()>& layOut);
 // Brings the box into sight with the focus in it: its screen to the front, or its dialog
 // opened on it.
 void bringInSight(const BoundedBox& entry);

@@ -182,7 +182,9 @@ std::vector<BoundedBox> Form3::boundedBoxes() {
     return bounded;
 }
 
-void Form3::bringToFront() { showScreenAlone(program_, *this); }
+void Form3::bringToFront() {
+    showScreenAlone(program_, *this, [this] { layOutForCase(); });
+}
 
 std::vector<BoundedBox> Form3::formulaRules(const plat::TextBox& result) {
     std::vector<BoundedBox> rules = conditionRules(program_);

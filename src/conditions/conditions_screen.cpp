@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/calc_fault.h"
+#include "conditions/design_choices.h"
 #include "conditions/seismic_dialog.h"
 
 namespace {
@@ -452,21 +453,17 @@ void Form3::cmd1_Click() {
     choosingLoadCase_ = true;
     opt3.setValue(true);
     choosingLoadCase_ = false;
-    cmd5.setEnabled(true);
-    opt1.setEnabled(true);
     withdrawKa();
-    showShortTermRow(false);
     txt13.setText("");
     program_.rebarAllowShort = 0;
-    cmd7.setEnabled(false);
     txt10.setText("");
     stale_.changed(cmd1);
     program_.seismicKh = 0;
     program_.seismicKv = 0;
-    cmd4.setEnabled(false);
     program_.deltaComputed = 0;
     program_.unload("Form21");
     program_.unload("Form25");
+    layOutForCase();
 }
 
 void Form3::cmd2_Click() {
@@ -474,13 +471,24 @@ void Form3::cmd2_Click() {
     opt4.setValue(true);
     choosingLoadCase_ = false;
     withdrawKa();
-    showShortTermRow(true);
-    cmd7.setEnabled(true);
     txt10.setText("");
     stale_.changed(cmd2);
-    cmd4.setEnabled(true);
     program_.deltaComputed = 0;
     program_.unload("Form14");
+    layOutForCase();
+}
+
+void Form3::layOutForCase() {
+    const DesignChoices choices = designChoices(program_);
+    const bool seismic = choices.seismic();
+    // Without a load case (an opened file's) nothing short-term or seismic is asked for.
+    showShortTermRow(seismic);
+    cmd4.setEnabled(seismic);
+    if (choices.loadCase != LoadCase::None) cmd7.setEnabled(seismic);
+    const bool kaByMethod =
+        seismic && (choices.seismicMethod == SeismicMethod::K1 || choices.seismicMethod == SeismicMethod::D1);
+    cmd5.setEnabled(!kaByMethod);
+    opt1.setEnabled(!kaByMethod);
 }
 
 // Opens the seismic-coefficient dialog prepared for the design standard, and waits.

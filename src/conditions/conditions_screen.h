@@ -156,6 +156,11 @@ public:
     bool followerRefused(const ConditionBox& row, bool road);
     // In front of the later screens, as when the engineer goes back to it.
     void bringToFront();
+    // The layout of the load case: the short-term row and the seismic buttons, and KA's
+    // "直接入力" closed where the seismic method works KA out itself (K1, D1). What "常時",
+    // "地震時" and the seismic dialog's "ＯＫ" lay out, in shown and enabled states only, so
+    // that an opened project and a screen brought up alone show the same.
+    void layOutForCase();
     // What KA's "計算" and δ's "計算する" judge before they compute: φ, and every other box
     // that takes part and holds a text (the calculation reads them all), but the result's
     // own box. An empty box reads 0 here; the forward command asks for it.

@@ -158,13 +158,8 @@ void Form25::cmd1_Click() {
     conditions.opt2.setValue(false);
     conditions.txt15.setText("");
     conditions.withdrawComputedDelta();
-    if (opt_K1.value() || opt_D1.value()) {
-        conditions.cmd5.setEnabled(false);
-        conditions.opt1.setEnabled(false);
-    } else if (opt_K2.value()) {
-        conditions.cmd5.setEnabled(true);
-        conditions.opt1.setEnabled(true);
-    }
+    // K1 and D1 work KA out themselves: it cannot be typed.
+    conditions.layOutForCase();
     stale_.changed(cmd1);
 }
 

@@ -59,12 +59,14 @@ void emptyPanel(Program& p) {
 }
 
 // What the file says the locations to be recomputed gave: a location that cannot be
-// computed again shows nothing rather than the file's numbers.
-void emptySectionResults(Program& p) {
+// computed again shows nothing rather than the file's numbers. Which members the wall has
+// is known only from a calculation of sound values: after a refused one every row waits,
+// with its bar, for the section screen to compute it again.
+void emptySectionResults(Program& p, bool everyRow = false) {
     step([&] {
         Form7& s = p.form<Form7>();
-        for (int loc : s.presentLocations()) {
-            Form7::Row r = s.row(loc);
+        for (const Form7::Row& r : s.rows()) {
+            if (!everyRow && !locationPresent(p, r.loc)) continue;
             r.computed.setCaption("");
             for (plat::Label* result : r.results) result->setCaption("");
         }
@@ -74,11 +76,13 @@ void emptySectionResults(Program& p) {
 // The front-soil choice where the wall has no front soil of its own to choose: the
 // one-sided wall without a toe and the symmetric wall. Applied before the stability
 // calculation, so that the panel shows what the stability check gives for these screens.
+// The toe is the one its box says, as the screen asks for the choice: a refused text is no
+// toe taken away.
 void frontSoilChoice(Program& p) {
     step([&] {
         Form4& d = p.form<Form4>();
         const GroundShape shape = designChoices(p).groundShape;
-        const bool withoutToe = shape == GroundShape::OneSided && num::readSingle(d.txt12.text()) == 0;
+        const bool withoutToe = shape == GroundShape::OneSided && !d.frontSoilOffered();
         if (!withoutToe && shape != GroundShape::Symmetric) return;
         d.Frame2.setVisible(false);
         d.opt3.setValue(false);
@@ -122,29 +126,11 @@ void showScreens(Program& p, const std::vector<std::string>& texts, const std::s
         conditions.show();
         conditions.txt1.setFocus();
     });
-    step([&] {
-        Form3& conditions = p.form<Form3>();
-        // The seismic case asks for the short-term value: its row stays in sight.
-        if (!conditions.txt13.text().empty() || designChoices(p).seismic()) return;
-        conditions.lbl46.setVisible(false);
-        conditions.lbl47.setVisible(false);
-        conditions.txt13.setVisible(false);
-    });
-    step([&] {
-        const SeismicMethod method = designChoices(p).seismicMethod;
-        if (method != SeismicMethod::K1 && method != SeismicMethod::D1) return;
-        p.form<Form3>().cmd5.setEnabled(false);
-        p.form<Form3>().opt1.setEnabled(false);
-    });
-    step([&] {
-        Form3& conditions = p.form<Form3>();
-        const DesignChoices choices = designChoices(p);
-        if (choices.seismic()) {
-            conditions.cmd4.setEnabled(true);
-            conditions.cmd7.setEnabled(true);
-        }
-        if (choices.normal()) conditions.cmd7.setEnabled(false);
-    });
+    // Every screen laid out for the opened wall as its buttons lay it out, so that whichever
+    // road shows one (its own buttons, a way back, a refused box) shows the wall's layout.
+    step([&] { p.form<Form3>().layOutForCase(); });
+    step([&] { p.form<Form4>().layOutForShape(); });
+    step([&] { p.form<Form7>().layOutForWall(); });
     applyRange(p, texts, kDeltaLine, kDeltaLine);
 }
 
@@ -186,7 +172,7 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
         step([&] { conditionsSound = !firstOutOfBounds(givenOnly(conditionRules(p))); });
         if (conditionsSound) designConditions(p);
         emptyPanel(p);
-        emptySectionResults(p);
+        emptySectionResults(p, true);
         step([&] { p.form<Form4>().dropFailedResult(); });
         // The File menu offers the preview after any sliding factor; the first, provisional
         // run made one from the refused values.

@@ -11,7 +11,10 @@
 
 namespace {
 
-void bringSectionsToFront(Program& program) { showScreenAlone(program, program.form<Form7>()); }
+void bringSectionsToFront(Program& program) {
+    Form7& sections = program.form<Form7>();
+    showScreenAlone(program, sections, [&sections] { sections.layOutForWall(); });
+}
 
 // A cover of a member the wall has, as the cover dialog holds it: one that the dialog was
 // left with empty takes the rows' covers and is not judged.

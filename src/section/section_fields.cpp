@@ -2,6 +2,7 @@
 // chain over the rows that exist, the surcharge-inertia switch, its height box and the
 // coefficient box, and what touching each of them empties.
 #include <cstddef>
+#include <initializer_list>
 
 #include "common/entry_field.h"
 #include "section/section_screen.h"
@@ -48,17 +49,13 @@ void Form7::designBoxTouched(int loc) {
     checkOutdated();
 }
 
+void Form7::enableHeightField(bool on) {
+    for (plat::Control* c : std::initializer_list<plat::Control*>{&txt_1, &lbl_1, &lbl_2}) c->setEnabled(on);
+}
+
 void Form7::chk_1_Click() {
-    if (chk_1.value() == 1) {
-        txt_1.setEnabled(true);
-        lbl_1.setEnabled(true);
-        lbl_2.setEnabled(true);
-    } else {
-        txt_1.setText("");
-        txt_1.setEnabled(false);
-        lbl_1.setEnabled(false);
-        lbl_2.setEnabled(false);
-    }
+    if (chk_1.value() != 1) txt_1.setText("");
+    enableHeightField(chk_1.value() == 1);
     // The upright wall's rows were computed with the other setting: choose again.
     stale_.changed(chk_1);
 }

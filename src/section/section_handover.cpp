@@ -1,5 +1,7 @@
 // The hand-over from the dimension screen's "断面計算 >": the slab model is built from the
 // stability result, and the screen sets itself up for this wall and its design conditions.
+// The layout is one step of its own, which the screen's bringing up alone for a refused box
+// takes too.
 #include <initializer_list>
 #include <string>
 
@@ -23,49 +25,15 @@ void Form7::takeOverFromDimensions() {
     show();
     canvas().clear();
 
-    // The surcharge inertia of the upright wall is offered only where the method adds
-    // the wall's own inertia (K2, D1).
+    // A height of the surcharge inertia that cannot be typed here is gone, and so are the
+    // section values of a member the wall does not have.
     const DesignChoices choices = designChoices(program_);
-    plat::Control* const heightField[] = {&lbl_1, &txt_1, &lbl_2};
-    auto enableHeight = [&](bool on) {
-        if (!on) txt_1.setText("");
-        for (plat::Control* c : heightField) c->setEnabled(on);
-    };
-    if (choices.normal()) {
-        chk_1.setVisible(false);
+    const bool heightTyped = choices.withHeights() && chk_1.value() == 1;
+    if (choices.normal() || (choices.seismic() && choices.seismicMethod != SeismicMethod::None && !heightTyped))
         txt_1.setText("");
-        for (plat::Control* c : heightField) c->setVisible(false);
-    } else if (choices.seismic() && choices.seismicMethod == SeismicMethod::K1) {
-        chk_1.setEnabled(false);
-        enableHeight(false);
-    } else if (choices.seismic() && choices.withHeights()) {
-        // An earlier visit in another case may have hidden or greyed the group.
-        chk_1.setVisible(true);
-        chk_1.setEnabled(true);
-        for (plat::Control* c : heightField) c->setVisible(true);
-        enableHeight(chk_1.value() == 1);
-    }
-
-    // Rows of the members that may be absent; their results and member captions stay. A
-    // member the wall does not have keeps no section values of an earlier one.
-    for (const Row& r : rows()) {
-        const bool present = memberPresent(program_, r.member);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&r.caption, &r.bars, &r.cover, &r.design, &r.computed})
-            c->setVisible(present);
-        if (!present) program_.clearLocation(r.loc);
-    }
-
-    // The sketch: the front-side earth pressure only for the symmetric shape.
-    const GroundShape shape = designChoices(program_).groundShape;
-    if (shape != GroundShape::None) {
-        const bool symmetric = shape == GroundShape::Symmetric;
-        Line100.setVisible(!symmetric);
-        for (plat::Control* c : std::initializer_list<plat::Control*>{
-                 &Line101, &Line102, &Line103, &Line104, &Line105,
-                 &Line106, &Line107, &Line108, &Line109, &Label100,
-                 &Label101, &Label102})
-            c->setVisible(symmetric);
-    }
+    for (const Row& r : rows())
+        if (!memberPresent(program_, r.member)) program_.clearLocation(r.loc);
+    layOutForWall();
 
     if (!takeOverKa()) return;
 
@@ -75,6 +43,52 @@ void Form7::takeOverFromDimensions() {
 
     if (txt_ka.text().empty())
         if (plat::Toolbar* toolbar = program_.mainToolbar()) button(*toolbar, ToolbarButton::Preview).enabled = false;
+}
+
+void Form7::layOutForWall() {
+    const DesignChoices choices = designChoices(program_);
+
+    // The surcharge inertia of the upright wall is offered only where the method adds
+    // the wall's own inertia (K2, D1).
+    plat::Control* const heightField[] = {&lbl_1, &txt_1, &lbl_2};
+    if (choices.normal()) {
+        chk_1.setVisible(false);
+        for (plat::Control* c : heightField) c->setVisible(false);
+    } else if (choices.seismic() && choices.seismicMethod == SeismicMethod::K1) {
+        chk_1.setEnabled(false);
+        enableHeightField(false);
+    } else if (choices.seismic() && choices.withHeights()) {
+        // An earlier visit in another case may have hidden or greyed the group.
+        chk_1.setVisible(true);
+        chk_1.setEnabled(true);
+        for (plat::Control* c : heightField) c->setVisible(true);
+        enableHeightField(chk_1.value() == 1);
+    }
+
+    // The section KA is given the way the design conditions give theirs.
+    if (choices.kaMode != KaMode::None) {
+        const bool typed = choices.kaMode == KaMode::Typed;
+        opt1.setEnabled(typed);
+        cmd4.setEnabled(typed);
+        opt2.setEnabled(!typed);
+        cmd5.setEnabled(!typed);
+    }
+
+    // Rows of the members that may be absent; their results and member captions stay.
+    for (const Row& r : rows())
+        for (plat::Control* c : std::initializer_list<plat::Control*>{&r.caption, &r.bars, &r.cover, &r.design, &r.computed})
+            c->setVisible(memberPresent(program_, r.member));
+
+    // The sketch: the front-side earth pressure only for the symmetric shape.
+    if (choices.groundShape != GroundShape::None) {
+        const bool symmetric = choices.symmetric();
+        Line100.setVisible(!symmetric);
+        for (plat::Control* c : std::initializer_list<plat::Control*>{
+                 &Line101, &Line102, &Line103, &Line104, &Line105,
+                 &Line106, &Line107, &Line108, &Line109, &Label100,
+                 &Label101, &Label102})
+            c->setVisible(symmetric);
+    }
 }
 
 // A row that holds its bar but shows no spacing (an opened project whose refused value
@@ -104,18 +118,12 @@ bool Form7::takeOverKa() {
 bool Form7::writeKa() {
     const KaMode ka = designChoices(program_).kaMode;
     if (ka == KaMode::Typed) {
-        opt1.setEnabled(true);
-        cmd4.setEnabled(true);
         opt1.setValue(true);
         txt_ka.setText(num::format(program_.activeCoefficient, "0.0#"));
         txt_ka.setBorderStyle(1);
         txt_ka.setFocus();
         opt2.setValue(false);
-        opt2.setEnabled(false);
-        cmd5.setEnabled(false);
     } else if (ka == KaMode::Computed) {
-        opt2.setEnabled(true);
-        cmd5.setEnabled(true);
         opt2.setValue(true);
         try {
             Doatu();
@@ -129,8 +137,6 @@ bool Form7::writeKa() {
         }
         txt_ka.setFocus();
         opt1.setValue(false);
-        opt1.setEnabled(false);
-        cmd4.setEnabled(false);
     }
     return true;
 }

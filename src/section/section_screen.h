@@ -183,6 +183,11 @@ public:
     // "断面計算 >" on the dimension screen: builds the slab model from the stability result
     // and sets the screen up for this wall; shown even where the coefficient fails.
     void takeOverFromDimensions();
+    // The layout of the wall and its design conditions: the surcharge-inertia group of the
+    // load case and method, the section KA's options, the rows of the members the wall has
+    // and the sketch of its shape. Shown and enabled states only, so that a screen brought
+    // up alone is laid out as the hand-over lays it out without anything dropped or computed.
+    void layOutForWall();
     // Clears every section result shown on the screen.
     void Hihyouji_3();
     // Empties the bar lists, spacings and results of every row; KA stays.
@@ -233,6 +238,8 @@ public:
     void cmd5_Click();  // KA computed
     void cmd6_Click();  // cover dialog
     void chk_1_Click();
+    // The height of the surcharge inertia and its captions, open to typing or greyed.
+    void enableHeightField(bool on);
     // Whether the surcharge-inertia tick counts (see the free function below).
     bool surchargeInertiaCounts();
     void txt_1_Change();

@@ -6,8 +6,11 @@ DimensionChoices dimensionChoices(const Program& program) {
     if (!loaded) return c;
     const Form4& screen = *loaded;
     c.frontSoil = chosen(screen.opt3, FrontSoilLoad::Counted, screen.opt4, FrontSoilLoad::LeftOut);
-    c.verticalComponent = chosen(screen.opt1, VerticalEarthPressureComponent::Counted, screen.opt2,
-                                 VerticalEarthPressureComponent::LeftOut);
+    // Only the one-sided wall is asked for its vertical component; an option left set in
+    // the symmetric one (an opened file) counts for nothing.
+    if (designChoices(program).oneSided())
+        c.verticalComponent = chosen(screen.opt1, VerticalEarthPressureComponent::Counted, screen.opt2,
+                                     VerticalEarthPressureComponent::LeftOut);
     c.shearKey = chosen(screen.opt5, ShearKey::Absent, screen.opt6, ShearKey::Present);
     const int tick = screen.chk1.value();
     c.surchargeDeduction =

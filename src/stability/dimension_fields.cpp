@@ -101,7 +101,7 @@ void Form4::frontSoilFrameByText(const plat::TextBox& box) {
     opt4.setValue(false);
 }
 
-void Form4::frontSoilFrameByToe() { frontSoilFrameByText(txt12); }
+bool Form4::frontSoilOffered() { return oneSided() && !noLength(txt12); }
 
 void Form4::txt12_LostFocus() {
     if (oneSided()) frontSoilFrameByText(txt12);

@@ -207,9 +207,9 @@ public:
     void txt18_LostFocus();
     void txt19_LostFocus();
     void txt21_LostFocus();
-    // The front-soil frame as the toe length box says: shown while it holds a toe,
-    // hidden with both choices cleared while it is empty or "0".
-    void frontSoilFrameByToe();
+    // The front-soil load is asked for: a one-sided wall whose toe length box holds a toe
+    // (not empty, not "0").
+    bool frontSoilOffered();
     // The dimension of the front heights H3 and H4, drawn in the one-sided shape only.
     void showFrontHeights(bool shown);
 
@@ -244,6 +244,11 @@ public:
     void clearSlidingLines();
     // "寸法の入力 >" on the ground-shape screen: shows this screen set up for the shape.
     void takeOverFromGroundShape();
+    // The layout of the wall's shape and KA: which choices are offered, which front-side
+    // boxes and figure lines are shown, whether the deduction can be ticked. Shown and
+    // enabled states only, so that a screen brought up alone is laid out as the hand-over
+    // lays it out without anything chosen, dropped or computed.
+    void layOutForShape();
     // A calculation that could not go on leaves no result, and the toolbar waits for one.
     void dropFailedResult();
     // Registers, for the screens below it, how the results of this screen are dropped and
@@ -298,6 +303,7 @@ private:
     EntryFields fields_;
 };
 
-// The dimension screen's switches in words, as the screen shows them now. Reading loads
-// nothing: without the dimension screen loaded no switch is set.
+// The dimension screen's switches in words, as the screen shows them now; the vertical
+// component only where the shape asks for it (one-sided). Reading loads nothing: without
+// the dimension screen loaded no switch is set.
 DimensionChoices dimensionChoices(const Program& program);

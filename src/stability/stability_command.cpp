@@ -48,17 +48,19 @@ void Form4::cmd3_Click() {
     (judgementPanel(*this).bearing.name.visible() ? cmd1 : cmd3).setFocus();
 }
 
-// The choices the calculation needs, each asked for where it is made.
+// The choices the calculation needs, each asked for where it is made. The wall's shape
+// decides what is asked, whatever an opened file left set or shown: the symmetric wall
+// has neither front soil of its own nor a vertical component to count.
 bool Form4::choicesMade() {
     Program& p = program_;
-    if (Frame2.visible() && !opt3.value() && !opt4.value()) {
+    if (oneSided() && Frame2.visible() && !opt3.value() && !opt4.value()) {
         p.msgBox("前面土荷重の計算の有無を選択してください。", plat::msg::kOk, kErrorTitle);
         return false;
     }
     const DesignChoices choices = designChoices(p);
     if (choices.normal() && !normalMethodsChosen()) return false;
     if (choices.seismic() && !seismicMethodsChosen()) return false;
-    if (Frame1.enabled() && !opt1.value() && !opt2.value()) {
+    if (oneSided() && !opt1.value() && !opt2.value()) {
         p.msgBox("土圧の鉛直成分の参入の有無を選択してください。", plat::msg::kOk, kErrorTitle);
         opt1.setValue(true);  // proposed as the user's choice; the next press runs the check
         return false;

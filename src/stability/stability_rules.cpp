@@ -27,7 +27,10 @@ std::function<std::string()> pairRule(const plat::TextBox& self, const plat::Tex
     };
 }
 
-void bringDimensionsToFront(Program& program) { showScreenAlone(program, program.form<Form4>()); }
+void bringDimensionsToFront(Program& program) {
+    Form4& dimensions = program.form<Form4>();
+    showScreenAlone(program, dimensions, [&dimensions] { dimensions.layOutForShape(); });
+}
 
 // The key dialog's boxes, each brought up in the dialog as the stability check left it.
 std::vector<BoundedBox> keyBoxRules(Program& program, ShearKeyDialog& key) {

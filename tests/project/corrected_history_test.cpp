@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "project/project_fixture.h"
+#include "stability/judgement_panel.h"
 #include "support/fixture_walls.h"
 #include "support/program_snapshot.h"
 
 namespace {
+
+using snapshot::differences;
+using snapshot::ofForm;
 
 // Where the engineer stands when the value is put right.
 enum class Place { Conditions, Dimensions, Sections };
@@ -102,17 +106,6 @@ protected:
         if (stressCheck) p.form<Form7>().cmd1.press();
     }
 };
-
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
-    }
-    return out;
-}
 
 bool hasText(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)
@@ -210,6 +203,55 @@ TEST_F(CorrectedHistory, TheDeltaDerivationAfterACorrectedKho) {
     const std::vector<std::string> report = snapshot::printedReport(run.prog, run.svc);
     EXPECT_TRUE(hasText(report, "=0.3922　∴Δ=23.09ﾟ"));
     EXPECT_TRUE(hasText(report, "=0.4809　∴δ=25.68ﾟ"));
+}
+
+// A two-sided wall opened with a refused dimension (中詰め土の深さ −10) comes up on the
+// dimension screen alone, which no "寸法の入力 >" has laid out. Corrected there and checked
+// from there, it is asked nothing its shape excludes (the vertical component, whose answer
+// would count in σmax) and ends as the fresh program: the same σmax, the dimension and
+// section screens shown and enabled as the buttons lay them out, the same file and the
+// same printed pages.
+TEST_F(CorrectedHistory, TwoSidedWallCorrectedOnItsDimensionScreenAlone) {
+    ProgramWithMainWindow fresh;
+    fixture::enterWall(fresh.prog, fixture::Wall::TwoSided);
+    ASSERT_TRUE(fresh.svc.messages.empty());
+    const std::string saved = path("fresh.ywd");
+    saveAs(fresh.prog, fresh.svc, saved);
+    const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
+    ASSERT_FALSE(freshReport.empty());
+
+    std::vector<std::string> texts = linesOf(saved);
+    const int line = fixture::fileLine("Form4", "txt20");
+    const std::string good = texts[line - 1];
+    texts[line - 1] = "-10";
+    ProgramWithMainWindow run;
+    open(run.prog, run.svc, craft(texts, "refused.ywd"));
+    ASSERT_EQ(run.svc.messageTexts(),
+              std::vector<std::string>{"中詰め土の深さは0または0.01以上1000m以下で入力してください。"});
+    Form4& d = run.prog.form<Form4>();
+    ASSERT_TRUE(d.visible());
+    ASSERT_TRUE(d.txt20.hasFocus());
+    run.svc.clear();
+
+    retype(d.txt20, good);
+    d.cmd3.press();  // 安定性の検討
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(judgementPanel(d).bearing.value.caption(), judgementPanel(fresh.prog.form<Form4>()).bearing.value.caption());
+    d.cmd1.press();  // 断面計算 >
+    run.prog.form<Form7>().cmd1.press();  // 応力度計算
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(run.prog.checkCurrent()) << "the stress check counts without a bar chosen again";
+
+    EXPECT_EQ(differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), std::vector<std::string>{});
+    // The design conditions are laid out by the opening as "常時" lays them out, where a new
+    // project leaves δ's "計算する" open: only the later screens' states are compared.
+    const std::vector<std::string> shown = snapshot::controls(run.prog), freshShown = snapshot::controls(fresh.prog);
+    for (const char* form : {"Form4", "Form7"})
+        EXPECT_EQ(differences(ofForm(shown, form), ofForm(freshShown, form)), std::vector<std::string>{}) << form;
+    EXPECT_EQ(differences(snapshot::printedReport(run.prog, run.svc), freshReport), std::vector<std::string>{});
+    const std::string again = path("again.ywd");
+    saveAs(run.prog, run.svc, again);
+    EXPECT_EQ(differences(linesOf(again), linesOf(saved)), std::vector<std::string>{});
 }
 
 }  // namespace

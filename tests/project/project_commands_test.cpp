@@ -398,9 +398,12 @@ TEST_F(ProjectCommands, HeelResultsRecomputedOnlyWithAHeel) {
         EXPECT_NE(s.lbl_rh.caption(), "stale");
         EXPECT_NE(s.lbl29.caption(), "stale");
     }
+    // Without a heel: its length and its end thickness both 0, a wall the rules take.
     texts[42] = "0";
+    texts[fixture::fileLine("Form4", "txt19") - 1] = "0";
     Fresh run;
     open(run.prog, run.svc, craft(texts, "noheel.ywd"));
+    EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages.front().text;
     Form7& s = run.prog.form<Form7>();
     EXPECT_EQ(run.prog.heelLength, 0.0f);
     EXPECT_EQ(s.lbl_rh.caption(), "stale");

@@ -8,6 +8,7 @@
 
 #include "stability/dimension_screen.h"
 #include "stability/judgement_panel.h"
+#include "support/choice_input.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST_F(PanelLines, ClearingTheSlidingLinesLeavesTheOthers) {
 }
 
 // The switches are read from the program: none without the screen, which reading does
-// not load; then as the screen shows them.
+// not load; then as the screen shows them, the vertical component in the one-sided shape
+// only, which alone asks for it.
 TEST_F(PanelLines, TheDimensionSwitchesAreReadFromTheProgram) {
     ASSERT_FALSE(prog.isLoaded(Form4::kName));
     const DimensionChoices none = dimensionChoices(prog);
@@ -82,6 +84,7 @@ TEST_F(PanelLines, TheDimensionSwitchesAreReadFromTheProgram) {
     EXPECT_EQ(none.surchargeDeduction, SurchargeDeduction::None);
     EXPECT_FALSE(prog.isLoaded(Form4::kName));
 
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::OneSided});
     f().opt6.setValue(true);
     f().opt4.setValue(true);
     f().opt1.setValue(true);
@@ -91,6 +94,11 @@ TEST_F(PanelLines, TheDimensionSwitchesAreReadFromTheProgram) {
     EXPECT_EQ(shown.frontSoil, FrontSoilLoad::LeftOut);
     EXPECT_EQ(shown.verticalComponent, VerticalEarthPressureComponent::Counted);
     EXPECT_EQ(shown.surchargeDeduction, SurchargeDeduction::Deduct5);
+
+    // An option left set in the symmetric wall (an opened file) counts for nothing.
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::Symmetric});
+    ASSERT_TRUE(f().opt1.value());
+    EXPECT_EQ(dimensionChoices(prog).verticalComponent, VerticalEarthPressureComponent::None);
 }
 
 }  // namespace

@@ -244,6 +244,61 @@ TEST_F(StabilityCommand, SymmetricShapeNeedsNoFrontHeightsNorVerticalComponent) 
     EXPECT_EQ(f().lbl33.caption(), "10");
 }
 
+// The shape decides what is asked, not the screen as an opened file left it: a symmetric
+// wall whose screen was never laid out (the vertical-component and front-soil frames
+// still offered) is asked neither, and an option left set there counts for nothing.
+TEST_F(StabilityCommand, SymmetricShapeIsAskedNoChoiceItExcludesWhateverTheScreenShows) {
+    conditions();
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::Symmetric});
+    fillWall();
+    prog.form<Form14>().opt1.setValue(true);
+    ASSERT_TRUE(f().Frame1.enabled());
+    ASSERT_TRUE(f().Frame2.visible());
+    svc.clear();
+    f().cmd3.press();
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages.front().text;
+    const float without = prog.sigmaMax;
+    ASSERT_NE(without, 0);
+    for (plat::OptionButton* left : {&f().opt1, &f().opt2}) {
+        left->setValue(true);
+        f().cmd3.press();
+        EXPECT_TRUE(svc.messages.empty());
+        EXPECT_EQ(prog.sigmaMax, without) << left->name();
+        EXPECT_EQ(prog.verticalLoadPAY, 0) << left->name();
+    }
+}
+
+// A refused box brings the screen up alone, laid out for the wall's shape as "寸法の入力 >"
+// lays it out, whatever it showed before (here the one-sided layout of a new screen, the
+// shape having been chosen without that button).
+TEST_F(StabilityCommand, ARefusedBoxBringsTheScreenUpLaidOutForItsShape) {
+    conditions();
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::Symmetric, .kaMode = KaMode::Computed});
+    fillWall();
+    prog.form<Form14>().opt1.setValue(true);
+    f().opt1.setValue(true);  // as an opened file may leave it
+    f().chk1.setValue(1);
+    box("txt20").setText("-10");
+    ASSERT_TRUE(f().Frame1.enabled());
+    svc.clear();
+    f().cmd3.press();
+    ASSERT_EQ(svc.messageTexts(), std::vector<std::string>{"中詰め土の深さは0または0.01以上1000m以下で入力してください。"});
+    EXPECT_TRUE(f().visible());
+    EXPECT_TRUE(f().txt20.hasFocus());
+    for (const char* greyed : {"Frame1", "Label19", "opt1", "opt2", "chk1"})
+        EXPECT_FALSE(f().control(greyed)->enabled()) << greyed;
+    for (const char* hidden :
+         {"Frame2", "Frame3", "cmd5", "txt3", "txt4", "txt23", "lbl22", "lbl10", "lbl45", "Line120", "Line134", "Line150"})
+        EXPECT_FALSE(f().control(hidden)->visible()) << hidden;
+    for (const char* shown : {"lbl32", "lbl33", "lbl34", "Line135", "Line149"})
+        EXPECT_TRUE(f().control(shown)->visible()) << shown;
+    // Nothing chosen, dropped or computed by the layout: the screen as it was left.
+    EXPECT_EQ(box("txt20").text(), "-10");
+    EXPECT_TRUE(f().opt1.value());
+    EXPECT_EQ(f().chk1.value(), 1);
+    EXPECT_EQ(prog.sigmaMax, 0);
+}
+
 TEST_F(StabilityCommand, MissingOverturningMethodOpensTheNormalDialog) {
     readyOneSided();
     prog.form<Form14>().opt1.setValue(false);

@@ -52,6 +52,24 @@ std::vector<std::string> lines(Program& p, bool state) {
 std::vector<std::string> controls(Program& p) { return lines(p, true); }
 std::vector<std::string> contents(Program& p) { return lines(p, false); }
 
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want,
+                                     const std::string& other) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string a = i < got.size() ? got[i] : "(none)";
+        const std::string b = i < want.size() ? want[i] : "(none)";
+        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | " + other + ": " + b);
+    }
+    return out;
+}
+
+std::vector<std::string> ofForm(const std::vector<std::string>& lines, const std::string& form) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (line.rfind(form + ".", 0) == 0) out.push_back(line);
+    return out;
+}
+
 std::vector<std::string> printedReport(Program& p, ScriptedServices& s) {
     const size_t scripts = s.modalScripts.size();
     const size_t jobs = s.printJobs.size();

@@ -17,6 +17,13 @@ std::vector<std::string> controls(Program& p);
 // opened from its file have in common (the open sets shown and enabled states its own way).
 std::vector<std::string> contents(Program& p);
 
+// The lines that differ, each with its place and the other run's line (named `other`):
+// the whole lists say little in a failure.
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want,
+                                     const std::string& other = "fresh");
+// The lines of one form's controls, out of a list of them all.
+std::vector<std::string> ofForm(const std::vector<std::string>& lines, const std::string& form);
+
 // Every report page as the print run draws it, printed through the File menu with every
 // page chosen; empty when nothing was printed. Leaves no script of its own queued.
 std::vector<std::string> printedReport(Program& p, ScriptedServices& s);

@@ -168,14 +168,10 @@ private:
         const Cell vertical = d_.verticalComponent == VerticalEarthPressureComponent::Counted   ? Cell::Value
                               : d_.verticalComponent == VerticalEarthPressureComponent::LeftOut ? Cell::Dash
                                                                                                  : Cell::Empty;
+        // The symmetric wall's earth pressures cancel, and it counts no vertical component.
         if (ch_.oneSided()) {
             earthPressureRow(10800, p_.earthPressurePAY, p_.earthPressurePAX, 3, vertical);
             earthPressureRow(11200, p_.surchargePressureDeltaPAY, p_.surchargePressureDeltaPAX, 2, vertical);
-        } else if (ch_.symmetric() && vertical == Cell::Value) {
-            // The horizontal forces of the two sides cancel, but the vertical components count
-            // in ΣV and in the resisting moment: they stand in the table as they are counted.
-            symmetricVerticalRow(10800, 1900, "土圧(PA)", p_.earthPressurePAY);
-            symmetricVerticalRow(11200, 1800, "土圧(△PA)", p_.surchargePressureDeltaPAY);
         }
     }
 
@@ -188,17 +184,6 @@ private:
         t_.fixed(kY, r, float(Ho / k));
         t_.cell(vertical, kVx, r, [&] { t_.aligned(kVx, r, B * V); });
         t_.aligned(kHy, r, H * Ho / k);
-    }
-
-    void symmetricVerticalRow(double r, double x, const std::string& label, double V) {
-        if (V == 0) return;
-        t_.text(x, r, label);
-        t_.aligned(kV, r, V);
-        t_.dash(kH, r);
-        t_.fixed(kX, r, p_.baseWidth);
-        t_.dash(kY, r);
-        t_.aligned(kVx, r, double(p_.baseWidth) * V);
-        t_.dash(kHy, r);
     }
 
     // The surcharges' inertia counts in the seismic case under the inertia methods with the

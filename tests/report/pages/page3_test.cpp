@@ -225,44 +225,25 @@ TEST_F(Page3Test, SymmetricNoteLowOnThePageStaysClearOfThePageNumber) {
     EXPECT_EQ(note.y1, 15600 - 330);
 }
 
-// In the two-sided shape ΣV counts the vertical earth-pressure components (here PAY 5.7
-// and △PAY 2.5 on a base of 2.9 m): they have their rows, and the V·x total counts their
-// moments, 200 + 2.9 × 5.7 + 2.9 × 2.5 = 223.78, as the resisting moment does.
-TEST_F(Page3Test, SymmetricTableShowsTheCountedVerticalEarthPressures) {
+// The two-sided wall counts no vertical earth-pressure component: its earth pressures
+// cancel, and only the one-sided wall is asked for the component. An option left set by
+// an opened file (PAY 5.7 and △PAY 2.5 on a base of 2.9 m) adds no rows, and the V·x
+// total stays ΣWx = 200 (with them it would read 200 + 2.9 × 5.7 + 2.9 × 2.5 = 223.78).
+TEST_F(Page3Test, SymmetricTableCountsNoVerticalEarthPressure) {
     choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Normal, .groundShape = GroundShape::Symmetric});
     choice_input::setDimensionChoices(prog, {.verticalComponent = VerticalEarthPressureComponent::Counted});
     prog.sumW = 100;
     prog.sumWx = 200;
-    prog.sumV = 108.2f;
+    prog.sumV = 100;
     prog.baseWidth = 2.9f;
     prog.earthPressurePAY = 5.7f;
     prog.surchargePressureDeltaPAY = 2.5f;
     prog.earthPressurePageOffset = 0;
     report::runProc(prog, report::Proc::Doatu2);
-    struct Cell {
-        std::string text;
-        double x, y;
-    };
-    const std::vector<Cell> cells = {
-        {"土圧(PA)", 1900, 10800}, {"5.7000", 3500, 10800}, {"16.5300", 8600, 10800},
-        {"土圧(△PA)", 1800, 11200}, {"2.5000", 3500, 11200}, {"7.2500", 8700, 11200},
-        {"2.900", 6200, 10800}, {"108.2000", 3300, 12800}, {"223.7800", 8500, 12800},
-    };
-    for (const Cell& c : cells) {
-        const plat::DrawOp op = textOp(c.text);
-        EXPECT_EQ(op.x1, c.x) << c.text;
-        EXPECT_EQ(op.y1, c.y) << c.text;
-    }
-    // The horizontal forces cancel: H, y and H·y are dashes.
-    EXPECT_TRUE(hasLine(4800, 10900, 5300, 10900));
-    EXPECT_TRUE(hasLine(7400, 11300, 7900, 11300));
-    EXPECT_TRUE(hasLine(10000, 10900, 10500, 10900));
-
-    // Left out of ΣV, they stay out of the table.
-    surface.clear();
-    choice_input::setDimensionChoices(prog, {.verticalComponent = VerticalEarthPressureComponent::LeftOut});
-    report::runProc(prog, report::Proc::Doatu2);
     EXPECT_FALSE(hasText("土圧(PA)"));
+    EXPECT_FALSE(hasText("土圧(△PA)"));
+    EXPECT_FALSE(hasText("16.5300"));
+    EXPECT_FALSE(hasText("223.7800"));
     EXPECT_TRUE(hasText("200.0000"));
 }
 
