@@ -43,9 +43,10 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
         {"Form3", "txt4", "", "許容地耐力度を入力してください。"},
         {"Form4", "txt5", "2,8", "寸法H1は数値で入力してください。"},
         {"Form4", "txt12", "1e-30", "つま先版の長さは0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt2", "1e30", "突起の位置は0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt2", "-5", "突起の位置は0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt3", "0", "突起の巾は0.01以上1000m以下で入力してください。"},
+        // The key 0.3 m wide at 1.5 m from the toe end lies under a base of 4.0 m.
+        {"Form19", "txt2", "1e30", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        {"Form19", "txt2", "-5", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        {"Form19", "txt3", "0", "突起の巾は0.01以上2.5m以下で入力してください。"},
         {"Form22", "txt1", "0", "たて壁のかぶり厚さは1以上1000mm以下で入力してください。"},
         {"Form7", "txt_ka", "inf", "主働土圧係数は数値で入力してください。"},
         // A shown row's spacing is named with its location.
