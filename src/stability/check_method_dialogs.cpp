@@ -289,21 +289,10 @@ void Form21::cmd1_Click() {
         return;
     }
     const std::vector<BoundedBox> bounded = boundedBoxes();
-    if (const BoundedBox* wrong = firstBrokenRule(bounded)) {
-        program_.msgBox(refusalMessage(*wrong), plat::msg::kOk, kErrorTitle);
-        moveTo(*wrong->box);
-        return;
-    }
-    float height;
-    try {
-        height = num::readSingle(txt1.text());
-    } catch (const num::CalcFault&) {
-        // A height beyond any number the program holds is a typing slip: ask again.
-        program_.msgBox("上載荷重の慣性力の作用位置を入力して下さい。", plat::msg::kOk, kErrorTitle);
-        moveTo(txt1);
-        return;
-    }
-    program_.surchargeInertiaHeight = height;
+    if (refuseFirstBroken(program_, bounded)) return;
+    // The height is read only while the inertia counts (then it keeps its bounds); without
+    // the inertia it takes no part, whatever the box holds.
+    program_.surchargeInertiaHeight = bounded.front().applies ? num::readSingle(txt1.text()) : 0;
     hide();
     program_.form<Form4>().cmd3.setFocus();
 }

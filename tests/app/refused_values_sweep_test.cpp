@@ -51,7 +51,7 @@ std::vector<Box> numericBoxes(Program& p) {
     for (const BoundedBox& b : boundedDimensionBoxes(d, designChoices(p).groundShape == GroundShape::OneSided))
         if (b.applies) out.push_back({Screen::Dimensions, b.box, b.bounds});
     if (ShearKeyDialog* key = keyDialogInUse(p))
-        for (const BoundedBox& b : boundedKeyBoxes(*key)) out.push_back({Screen::Key, b.box, b.bounds});
+        for (const BoundedBox& b : boundedKeyBoxes(p, *key)) out.push_back({Screen::Key, b.box, b.bounds});
     Form7& s = p.form<Form7>();
     for (const BoundedBox& b : p.form<Form22>().boundedBoxes())
         if (b.box == &p.form<Form22>().txt1 || b.box == &p.form<Form22>().txt3)
@@ -222,11 +222,7 @@ TEST(RefusedValuesSweep, NoRefusedValueReachesAResultNorALongNumber) {
                         const BoundedBox* wrong = firstBrokenRule(rules);
                         ASSERT_NE(wrong, nullptr) << name;
                         EXPECT_EQ(wrong->box, box.box) << name;
-                        // A spacing that is no positive number keeps its own message.
-                        const std::string last = run.svc.messages.back().text;
-                        if (last != "設計上の鉄筋の間隔には正の数値を入力してください。") {
-                            EXPECT_EQ(last, refusalMessage(*wrong)) << name;
-                        }
+                        EXPECT_EQ(run.svc.messages.back().text, refusalMessage(*wrong)) << name;
                         EXPECT_EQ(form->activeControl(), box.box) << name;
                         EXPECT_TRUE(form->visible()) << name;
                     }
