@@ -92,20 +92,20 @@ namespace {
 float StabilityValues::* const kBaseWidthParts[] = {&SV::frontWallBottomWidth, &SV::toeLength, &SV::innerSpan,
                                                     &SV::rearWallBottomWidth, &SV::heelLength};
 
-// A limit worked out from the wall, as its message shows it: the message and the rule agree
-// to the last digit shown.
-double shownLimit(double metres) { return num::parse(num::shortForm(num::store(metres))); }
+// A length as the screens show it: the message and the rule agree to the last digit shown,
+// and a difference of shown lengths carries no digit of the single precision behind them.
+double shown(double metres) { return num::parse(num::shortForm(num::store(metres))); }
 
 // The key from its position to its far face lies between the toe end and the heel end of
 // a base B wide. The position leaves room for the width typed (or the least width while
 // that is no width within B); the width then reaches no further than the heel end.
-void underTheBase(BoundedBox& position, BoundedBox& width, double B) {
-    const double least = bounds::kLength.low;
+void underTheBase(BoundedBox& position, BoundedBox& width, float baseWidth) {
+    const double B = shown(baseWidth), least = bounds::kLength.low;
     const std::string& D = width.box->text();
     const bool widthFits = !D.empty() && withinBounds(D, {least, false, B - least, false});
-    position.bounds.high = shownLimit(B - (widthFits ? num::parse(D) : least));
+    position.bounds.high = shown(B - (widthFits ? num::parse(D) : least));
     const std::string& B1 = position.box->text();
-    width.bounds.high = shownLimit(B - (withinBounds(B1, position.bounds) ? num::parse(B1) : 0));
+    width.bounds.high = shown(B - (withinBounds(B1, position.bounds) ? num::parse(B1) : 0));
 }
 
 }  // namespace
