@@ -288,13 +288,15 @@ void Form21::cmd1_Click() {
         program_.msgBox("底版の有効載荷面積に対する検討方法をチェックして下さい。", plat::msg::kOk, kErrorTitle);
         return;
     }
-    const std::vector<BoundedBox> bounded = boundedBoxes();
-    if (refuseFirstBroken(program_, bounded)) return;
-    // The height is read only while the inertia counts (then it keeps its bounds); without
-    // the inertia it takes no part, whatever the box holds.
-    program_.surchargeInertiaHeight = bounded.front().applies ? num::readSingle(txt1.text()) : 0;
+    if (refuseFirstBroken(program_, boundedBoxes())) return;
+    storeHeight();
     hide();
     program_.form<Form4>().cmd3.setFocus();
+}
+
+// Without the inertia the height takes no part, whatever the box holds.
+void Form21::storeHeight() {
+    program_.surchargeInertiaHeight = boundedBoxes().front().applies ? num::readSingle(txt1.text()) : 0;
 }
 
 // Dropping the choices changes what the next check would judge, so the shown result goes.
