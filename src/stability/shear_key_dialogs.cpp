@@ -232,8 +232,9 @@ ShearKeyDialog* prepareShearKeyDialog(Program& program) {
     if (!dialog) return nullptr;
     dialog->guidesFollowDimensions();
     dialog->canvas().clear();
-    if (dialog->name() == Form19::kName) drawReactionSketchT(program, *dialog);
-    else drawReactionSketchD(program, *dialog);
+    Form4& dimensions = program.form<Form4>();
+    if (dialog->name() == Form19::kName) dimensions.Ouryoku_T();
+    else dimensions.Ouryoku_D();
     return dialog;
 }
 

@@ -11,14 +11,11 @@
 #include "stability/shear_key_dialogs.h"
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
+#include "support/screen_input.h"
 
 namespace {
 
-// The user's edit: the box takes the focus and the text arrives as a paste.
-void typeInto(plat::TextBox& box, const std::string& text) {
-    box.setFocus();
-    box.userEdit(text, static_cast<int>(text.size()), 0);
-}
+using screen_input::typeInto;
 
 // What a key dialog shows after its refusal.
 struct Left {

@@ -25,9 +25,12 @@
 #include "stability/shear_key_dialogs.h"
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
+#include "support/screen_input.h"
 #include "support/significant_digits.h"
 
 namespace {
+
+using screen_input::typeInto;
 
 const char* const kValues[] = {"-10", "1e30", "-1e30", "1e-30", "0.019", "-5",  "0",
                                "2,8", "2.8m", "inf",   "nan",   "1e999", "０", "1e-5"};
@@ -61,12 +64,6 @@ std::vector<Box> numericBoxes(Program& p) {
     for (const BoundedBox& b : designSpacingBoxes(s))
         if (b.applies) out.push_back({Screen::Section, b.box, b.bounds});
     return out;
-}
-
-// The user's edit: the box takes the focus and the text arrives as a paste.
-void typeInto(plat::TextBox& box, const std::string& text) {
-    box.setFocus();
-    box.userEdit(text, static_cast<int>(text.size()), 0);
 }
 
 // On from the design conditions to the dimension screen, as far as the commands lead:
