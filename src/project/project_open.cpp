@@ -104,7 +104,7 @@ void applyLines(Program& p, const std::vector<std::string>& texts) {
     step([&] { p.form<Form4>().DANMEM_1(); });
 
     applyRange(p, texts, 91, 110);
-    step([&] { p.surchargeInertiaHeight = num::readSingle(p.form<Form21>().txt1.text()); });
+    step([&] { p.form<Form21>().storeHeight(); });
     applyRange(p, texts, 111, 115);
     step([&] { p.form<Form7>().Doatu(); });
     applyRange(p, texts, 116, 160);

@@ -9,7 +9,6 @@
 
 #include "common/entry_bounds.h"
 #include "common/numbers.h"
-#include "common/calc_fault.h"
 #include "section/section_refusal.h"
 #include "section/section_screen.h"
 
@@ -101,14 +100,17 @@ void Form22::matchRowsToMembers() {
 }
 
 // A cover is a real thickness of concrete: none, or one beyond any member, is a slip. The
-// wall and slab rows are always there; the others only while shown.
+// wall and slab rows are always there; the others only with their members.
 std::vector<BoundedBox> Form22::boundedBoxes() {
+    auto present = [this](SectionMember member) { return memberPresent(program_, member); };
     return {
-        {&txt1, "たて壁のかぶり厚さ", bounds::kCover, true, "たて壁のかぶり厚さを入力してください。"},
-        {&txt3, "底版のかぶり厚さ", bounds::kCover, true, "底版のかぶり厚さを入力してください。"},
-        {&txt4, "かかと版のかぶり厚さ", bounds::kCover, txt4.visible(), "かかと版のかぶり厚さを入力してください。"},
-        {&txt5, "つま先版のかぶり厚さ", bounds::kCover, txt5.visible(), "つま先版のかぶり厚さを入力してください。"},
-        {&txt6, "突起のかぶり厚さ", bounds::kCover, txt6.visible(), "突起のかぶり厚さを入力してください。"},
+        {&txt1, "たて壁のかぶり厚さ", bounds::kCover, present(SectionMember::Wall), "たて壁のかぶり厚さを入力してください。"},
+        {&txt3, "底版のかぶり厚さ", bounds::kCover, present(SectionMember::Slab), "底版のかぶり厚さを入力してください。"},
+        {&txt4, "かかと版のかぶり厚さ", bounds::kCover, present(SectionMember::Heel),
+         "かかと版のかぶり厚さを入力してください。"},
+        {&txt5, "つま先版のかぶり厚さ", bounds::kCover, present(SectionMember::Toe),
+         "つま先版のかぶり厚さを入力してください。"},
+        {&txt6, "突起のかぶり厚さ", bounds::kCover, present(SectionMember::Key), "突起のかぶり厚さを入力してください。"},
     };
 }
 
@@ -127,6 +129,7 @@ void Form22::showCoversInUse() {
 std::vector<Form22::Member> Form22::members() {
     std::vector<Member> out;
     for (const MemberRow& m : memberRows()) {
+        if (!memberPresent(program_, m.member)) continue;
         out.push_back({m.box, {}});
         for (const CheckLocation& at : kCheckLocations)
             if (at.member == m.member) out.back().locs.push_back(at.loc);
@@ -138,7 +141,6 @@ std::vector<Form22::Member> Form22::members() {
 // the first that does not is refused, with the focus in its box, before anything changes.
 bool Form22::refuseTooThick(Form7& sections, const std::vector<Member>& covers) {
     for (const Member& m : covers) {
-        if (!m.box.visible()) continue;
         for (int loc : m.locs) {
             if (sections.coverFits(loc, m.cover)) continue;
             program_.msgBox(SectionRefusal(loc, SectionRefusal::Reason::TooThin).what(), plat::msg::kOk,
@@ -151,32 +153,18 @@ bool Form22::refuseTooThick(Form7& sections, const std::vector<Member>& covers) 
 }
 
 void Form22::cmd1_Click() {
-    const std::vector<BoundedBox> bounded = boundedBoxes();
-    for (const BoundedBox& entry : bounded) {
-        if (entry.applies && entry.box->text().empty()) {
-            program_.msgBox(entry.missing, plat::msg::kOk, kErrorTitle);
-            moveTo(*entry.box);
-            return;
-        }
-    }
-    if (refuseOutOfBounds(program_, bounded)) return;
+    if (refuseFirstBroken(program_, boundedBoxes())) return;
 
-    // All five are read and checked before any is stored, so that a refused cover leaves
-    // every location as it was.
+    // The covers of the members the wall has are read and checked before any is stored, so
+    // that a refused cover leaves every location as it was. The others are not the wall's:
+    // whatever their boxes hold is neither read nor stored.
     std::vector<Member> covers = members();
-    try {
-        for (Member& m : covers) m.cover = num::readSingle(m.box.text());
-    } catch (const num::CalcFault&) {
-        showCannotCompute(program_);
-        return;
-    }
+    for (Member& m : covers) m.cover = num::readSingle(m.box.text());
     Form7& sections = program_.form<Form7>();
     if (refuseTooThick(sections, covers)) return;
 
-    // The spacing calculations take their cover from the section screen's captions. A
-    // member whose row is not offered and left empty keeps the cover it had.
+    // The spacing calculations take their cover from the section screen's captions.
     const auto keeps = [&](const Member& m) {
-        if (!m.box.visible() && m.box.text().empty()) return true;
         for (int loc : m.locs)
             if (sections.row(loc).cover.caption() != coverText(m.cover)) return false;
         return true;
@@ -187,7 +175,6 @@ void Form22::cmd1_Click() {
         return;
     }
     for (const Member& m : covers) {
-        if (!m.box.visible() && m.box.text().empty()) continue;
         for (int loc : m.locs) {
             program_.rebarCover[loc] = m.cover;
             sections.row(loc).cover.setCaption(coverText(m.cover));

@@ -50,7 +50,8 @@ public:
     void cmd1_Click();
     // "キャンセル": discards the dialog and its texts.
     void cmd2_Click();
-    // The cover boxes of the members present, with their bounds and messages.
+    // The cover boxes with their bounds and messages; a box takes part while the wall has
+    // its member.
     std::vector<BoundedBox> boundedBoxes();
     // Before each opening: the heel, toe and key rows are offered only for the members
     // that exist.
@@ -77,6 +78,7 @@ private:
         std::vector<int> locs;
         float cover = 0;
     };
+    // The members the wall has.
     std::vector<Member> members();
     // Refuses the first cover that leaves its member no depth beside its bar.
     bool refuseTooThick(Form7& sections, const std::vector<Member>& covers);

@@ -22,13 +22,9 @@ std::vector<BoundedBox> coverRules(Program& program) {
     auto* dialog = static_cast<Form22*>(program.find(Form22::kName));
     if (!dialog) return {};
     Form22& covers = *dialog;
-    std::vector<BoundedBox> rules = covers.boundedBoxes();
-    const SectionMember members[] = {SectionMember::Wall, SectionMember::Slab, SectionMember::Heel,
-                                     SectionMember::Toe, SectionMember::Key};
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        rules[i].applies = memberPresent(program, members[i]) && !rules[i].box->text().empty();
-        rules[i].missing = nullptr;
-        rules[i].bringUp = [&covers] {
+    std::vector<BoundedBox> rules = givenOnly(covers.boundedBoxes());
+    for (BoundedBox& rule : rules) {
+        rule.bringUp = [&covers] {
             covers.matchRowsToMembers();
             covers.showModal();
         };
@@ -52,7 +48,7 @@ std::vector<BoundedBox> designSpacingBoxes(Form7& screen) {
     std::vector<BoundedBox> bounded;
     for (const Form7::Row& row : screen.rows())
         bounded.push_back({&row.design, locationName(row.loc) + "の設計上の鉄筋の間隔", bounds::kSpacing,
-                           row.design.visible() && !screen.refusedRow(row.loc) && !row.design.text().empty()});
+                           screen.takesSpacing(row), "設計上の鉄筋の間隔を入力してください。"});
     return bounded;
 }
 
@@ -67,7 +63,7 @@ void appendSectionRules(Program& program, std::vector<BoundedBox>& rules, bool s
     std::vector<BoundedBox> own = sectionBoundedBoxes(*sections);
     if (spacings) {
         // The rows follow the check locations; a row of a member the wall has not is not judged.
-        std::vector<BoundedBox> rows = designSpacingBoxes(*sections);
+        std::vector<BoundedBox> rows = givenOnly(designSpacingBoxes(*sections));
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].applies = rows[i].applies && locationPresent(program, kCheckLocations[i].loc);
         appendRules(own, std::move(rows));

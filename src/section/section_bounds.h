@@ -10,8 +10,8 @@ class Program;
 
 // The KA and inertia-height boxes while they count.
 std::vector<BoundedBox> sectionBoundedBoxes(Form7& screen);
-// The design spacing of every row that takes one and holds one, in the order of the rows,
-// each named with its location.
+// The design spacing of every row, in the order of the rows, each named with its location:
+// a row that takes one asks for it.
 std::vector<BoundedBox> designSpacingBoxes(Form7& screen);
 // What a bar pick reads: the stability inputs that hold a text, the covers of the members
 // the wall has that hold one (the cover dialog opens on a refused one), and the section

@@ -224,6 +224,8 @@ public:
     // a result of the check (NG), not an input still missing: its bar list and design box
     // are emptied and disabled, and its results read "――" and "NG".
     bool refusedRow(int loc) const { return loc >= 0 && loc < int(refused_.size()) && refused_[loc]; }
+    // The row is shown and not refused: it takes a bar and a design spacing.
+    bool takesSpacing(const Row& row) const { return row.design.visible() && !refusedRow(row.loc); }
     void refuseRow(int loc);
     // The row takes bars and a spacing again, with nothing in it.
     void admitRow(int loc);
@@ -269,10 +271,7 @@ public:
     // stresses against the same allowables).
     bool judgementStands(int loc);
     void Er_Syurui();
-    void Er_Kankaku1();
     void Er_Kankaku2();
-    // A design spacing that is not a positive number.
-    void Er_Kankaku3();
 
     // The 21 bar arrangements as the lists show them.
     static const char* const kBarItems[21];

@@ -117,12 +117,6 @@ void checkRow(Program& p, const Form7::Row& row) {
 
 void Form7::Er_Syurui() { program_.msgBox("鉄筋の種類を選択してください。", plat::msg::kOk, kErrorTitle); }
 
-void Form7::Er_Kankaku1() { program_.msgBox("設計上の鉄筋の間隔を入力してください。", plat::msg::kOk, kErrorTitle); }
-
-void Form7::Er_Kankaku3() {
-    program_.msgBox("設計上の鉄筋の間隔には正の数値を入力してください。", plat::msg::kOk, kErrorTitle);
-}
-
 void Form7::Er_Kankaku2() {
     program_.msgBox("設計の鉄筋の間隔を計算値よりも小さくしてください。", plat::msg::kOk, kErrorTitle);
 }
@@ -132,48 +126,24 @@ void Form7::cmd1_Click() {
     // Everything the check is built from, before its own boxes are read.
     if (refuseFirstBroken(p, sectionInputRules(p))) return;
     const auto grid = rows();
-    // A hidden row of a member the wall has not takes no part: whatever it holds is no
-    // spacing, and it is neither read nor compared.
-    auto takesPart = [&](const Row& row) { return row.design.visible() || locationPresent(p, row.loc); };
-    try {
-        for (const Row& row : grid)
-            if (takesPart(row)) p.designSpacing[row.loc] = num::readSingle(row.design.text());
-    } catch (const num::CalcFault&) {
-        // A spacing beyond any number the program holds is a slip in its box.
-        if (refuseOutOfBounds(p, designSpacingBoxes(*this))) return;
-        showCannotCompute(p);
-        return;
-    }
-
-    // A refused location is already judged: it takes no bar and no spacing.
+    // A row that takes a spacing takes its bar first. A refused location is already judged:
+    // it takes neither.
     for (const Row& row : grid) {
-        if (row.bars.visible() && !refusedRow(row.loc) && row.bars.text().empty()) {
+        if (takesSpacing(row) && row.bars.text().empty()) {
             Er_Syurui();
             row.bars.setFocus();
             return;
         }
     }
-    // An empty box is asked for; a spacing that is no positive number is refused as such.
-    for (const Row& row : grid) {
-        if (!row.design.visible() || refusedRow(row.loc)) continue;
-        const bool empty = row.design.text().empty();
-        if (empty || !(p.designSpacing[row.loc] > 0)) {
-            if (empty) {
-                Er_Kankaku1();
-            } else {
-                Er_Kankaku3();
-            }
-            moveTo(row.design);
-            return;
-        }
-    }
-    // A spacing is a distance between real bars, and one number.
-    if (refuseOutOfBounds(p, designSpacingBoxes(*this))) return;
+    // Then every spacing: asked for while empty, a distance between real bars, one number.
+    // A hidden row of a member the wall has not takes no part: whatever it holds is no
+    // spacing, and it is neither read nor compared.
+    if (refuseFirstBroken(p, designSpacingBoxes(*this))) return;
+    for (const Row& row : grid)
+        if (takesSpacing(row)) p.designSpacing[row.loc] = num::readSingle(row.design.text());
     // A location without load requires no spacing: any design spacing is within it.
     for (const Row& row : grid) {
-        if (!takesPart(row) || row.computed.caption().empty() || row.computed.caption() == kNoValue ||
-            refusedRow(row.loc))
-            continue;
+        if (!takesSpacing(row) || row.computed.caption().empty() || row.computed.caption() == kNoValue) continue;
         if (p.computedSpacing[row.loc] < p.designSpacing[row.loc]) {
             Er_Kankaku2();
             moveTo(row.design);

@@ -288,24 +288,15 @@ void Form21::cmd1_Click() {
         program_.msgBox("底版の有効載荷面積に対する検討方法をチェックして下さい。", plat::msg::kOk, kErrorTitle);
         return;
     }
-    const std::vector<BoundedBox> bounded = boundedBoxes();
-    if (const BoundedBox* wrong = firstBrokenRule(bounded)) {
-        program_.msgBox(refusalMessage(*wrong), plat::msg::kOk, kErrorTitle);
-        moveTo(*wrong->box);
-        return;
-    }
-    float height;
-    try {
-        height = num::readSingle(txt1.text());
-    } catch (const num::CalcFault&) {
-        // A height beyond any number the program holds is a typing slip: ask again.
-        program_.msgBox("上載荷重の慣性力の作用位置を入力して下さい。", plat::msg::kOk, kErrorTitle);
-        moveTo(txt1);
-        return;
-    }
-    program_.surchargeInertiaHeight = height;
+    if (refuseFirstBroken(program_, boundedBoxes())) return;
+    storeHeight();
     hide();
     program_.form<Form4>().cmd3.setFocus();
+}
+
+// Without the inertia the height takes no part, whatever the box holds.
+void Form21::storeHeight() {
+    program_.surchargeInertiaHeight = boundedBoxes().front().applies ? num::readSingle(txt1.text()) : 0;
 }
 
 // Dropping the choices changes what the next check would judge, so the shown result goes.

@@ -103,6 +103,9 @@ public:
     void chk1_Click();
     // The height box of the surcharge inertia, counted while the tick is set.
     std::vector<BoundedBox> boundedBoxes();
+    // Stores the height the box gives while it counts, 0 while it takes no part. A height
+    // beyond any number the program holds throws num::CalcFault (the box's rule refuses it).
+    void storeHeight();
     // opt1 to opt10 share one handler: each only clears the stability result.
     void opt_Click();
     void closeBoxPressed() override { cmd2_Click(); }

@@ -87,11 +87,54 @@ std::vector<BoundedBox> boundedDimensionBoxes(Form4& screen, bool oneSided) {
     return bounded;
 }
 
+namespace {
+
+float StabilityValues::* const kBaseWidthParts[] = {&SV::frontWallBottomWidth, &SV::toeLength, &SV::innerSpan,
+                                                    &SV::rearWallBottomWidth, &SV::heelLength};
+
+// A length as the screens show it: the message and the rule agree to the last digit shown,
+// and a difference of shown lengths carries no digit of the single precision behind them.
+double shown(double metres) { return num::parse(num::shortForm(num::store(metres))); }
+
+// The key from its position to its far face lies between the toe end and the heel end of
+// a base B wide. The position leaves room for the width typed (or the least width while
+// that is no width within B); the width then reaches no further than the heel end.
+void underTheBase(BoundedBox& position, BoundedBox& width, float baseWidth) {
+    const double B = shown(baseWidth), least = bounds::kLength.low;
+    const std::string& D = width.box->text();
+    const bool widthFits = !D.empty() && withinBounds(D, {least, false, B - least, false});
+    position.bounds.high = shown(B - (widthFits ? num::parse(D) : least));
+    const std::string& B1 = position.box->text();
+    width.bounds.high = shown(B - (withinBounds(B1, position.bounds) ? num::parse(B1) : 0));
+}
+
+}  // namespace
+
+std::span<float StabilityValues::* const> baseWidthParts() { return kBaseWidthParts; }
+
+float baseWidthOf(const StabilityValues& v) {
+    const double fB = v.frontWallBottomWidth, toe = v.toeLength, span = v.innerSpan, rB = v.rearWallBottomWidth;
+    const double heel = v.heelLength;
+    return num::store(fB + toe + span + rB + heel);
+}
+
+std::optional<float> typedBaseWidth(Form4& screen) {
+    StabilityValues values;
+    for (float SV::*part : kBaseWidthParts) {
+        const DimensionBox& row = dimensionBox(part);
+        const std::string& typed = (screen.*row.box).text();
+        if ((row.missing && typed.empty()) || !withinBounds(typed, row.bounds)) return std::nullopt;
+        readBox(row, screen, values);
+    }
+    return baseWidthOf(values);
+}
+
 std::span<const KeyBox> keyBoxes() { return kKeyBoxes; }
 
-std::vector<BoundedBox> boundedKeyBoxes(ShearKeyDialog& dialog) {
+std::vector<BoundedBox> boundedKeyBoxes(Program& program, ShearKeyDialog& dialog) {
     std::vector<BoundedBox> bounded;
     for (const KeyBox& key : kKeyBoxes) bounded.push_back({&(dialog.*key.box), key.name, key.bounds, true, key.missing});
+    if (const std::optional<float> B = typedBaseWidth(program.form<Form4>())) underTheBase(bounded[1], bounded[2], *B);
     return bounded;
 }
 

@@ -3,6 +3,7 @@
 // bounds). The calculation reads the boxes through it, the stability command checks them
 // through it, and the tests type their walls through it.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ void readBox(const DimensionBox& row, Form4& screen, StabilityValues& values);
 // The bounded boxes of the screen for firstOutOfBounds, as they stand on the screen.
 std::vector<BoundedBox> boundedDimensionBoxes(Form4& screen, bool oneSided);
 
+// The values the base width B is made of: the front wall at the slab, the toe, the span,
+// the rear wall at the slab and the heel.
+std::span<float StabilityValues::* const> baseWidthParts();
+// B from its parts, as the calculation stores it.
+float baseWidthOf(const StabilityValues& values);
+// B as the dimension boxes give it now; none while a box it is made of breaks its rules.
+std::optional<float> typedBaseWidth(Form4& screen);
+
 // The three boxes of a shear-key dialog: the key's height, position and width.
 struct KeyBox {
     plat::TextBox ShearKeyDialog::*box;
@@ -56,8 +65,10 @@ struct KeyBox {
 
 // In the order the key dialog checks them: height, position, width.
 std::span<const KeyBox> keyBoxes();
-// The key dialog's boxes with their bounds and messages, in that order.
-std::vector<BoundedBox> boundedKeyBoxes(ShearKeyDialog& dialog);
+// The key dialog's boxes with their bounds and messages, in that order. While the dimension
+// boxes give a base width, the key lies under the base: its position from the toe end and
+// its width end short of the heel end.
+std::vector<BoundedBox> boundedKeyBoxes(Program& program, ShearKeyDialog& dialog);
 // The key dialog whose values the stability calculation takes: the standard's, while the
 // screen has a key; none without one.
 ShearKeyDialog* keyDialogInUse(Program& program);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 
 namespace {
@@ -31,6 +32,9 @@ void Form4::bindInvalidation() {
                                                      &txt20, &txt21, &txt22, &txt23, &chk1,  &opt1,  &opt2,  &opt3,
                                                      &opt4})
         stale_.add(*input, invalidates::kWallInput);
+    // The key dialogs' guides are worked out from the base width.
+    for (float StabilityValues::*part : baseWidthParts())
+        stale_.add(this->*dimensionBox(part).box, invalidates::kBaseWidthInput);
     stale_.add(opt5, invalidates::kShearKey);
     stale_.add(opt6, invalidates::kShearKey);
     // A calculation that could not go on, or one the panel does not show.

@@ -293,7 +293,7 @@ private:
     bool choicesMade();
     bool normalMethodsChosen();
     bool seismicMethodsChosen();
-    void keyHeightPath(bool building);
+    void keyHeightPath();
     // A number as the screen shows it: up to seven significant digits, no blanks.
     static std::string numberText(float value);
 

@@ -77,13 +77,13 @@ private:
     }
 
     void deriveGeometry() {
-        const double H1 = p_.backSoilHeight, fB = p_.frontWallBottomWidth, toe = p_.toeLength;
+        const double H1 = p_.backSoilHeight, fB = p_.frontWallBottomWidth;
         const double span = p_.innerSpan, rB = p_.rearWallBottomWidth, heel = p_.heelLength;
         const double fT = p_.frontWallTopWidth, fI = p_.frontWallInnerBatter;
         const double rT = p_.rearWallTopWidth, rI = p_.rearWallInnerBatter;
         const double t = p_.slabThickness, tt = p_.toeEndThickness, th = p_.heelEndThickness;
         p_.earthPressureHeight = store(H1);
-        p_.baseWidth = store(fB + toe + span + rB + heel);
+        p_.baseWidth = baseWidthOf(p_);
         p_.heelPlusRearOuterBatter = store(heel + rB - (rI + rT));
         p_.topClearWidth = store(rI + fI + span);
         p_.frontWallOuterBatter = store(fB - fT - fI);

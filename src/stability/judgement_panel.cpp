@@ -171,7 +171,7 @@ void Form4::showJudgement() {
             ShearKeyDialog& dialog = building ? static_cast<ShearKeyDialog&>(p.form<Form19>())
                                               : static_cast<ShearKeyDialog&>(p.form<Form26>());
             if (dialog.txt1.text().empty()) {
-                keyHeightPath(building);
+                keyHeightPath();
                 return;
             }
         }
@@ -191,15 +191,9 @@ void Form4::showJudgement() {
 
 // A key is chosen but its height is missing: ask for it in the key dialog, with the
 // guide values and the ground reaction of this calculation. The panel stays as it is.
-void Form4::keyHeightPath(bool building) {
+void Form4::keyHeightPath() {
     program_.msgBox("突起の計算をしてください。", plat::msg::kOk, kErrorTitle);
-    ShearKeyDialog& dialog = building ? static_cast<ShearKeyDialog&>(program_.form<Form19>())
-                                      : static_cast<ShearKeyDialog&>(program_.form<Form26>());
-    dialog.writeGuides(program_.baseWidth);
-    dialog.canvas().clear();
-    if (building) Ouryoku_T();
-    else Ouryoku_D();
-    dialog.showModalAtFirstStop();
+    openShearKeyDialog(program_);
 }
 
 // I let only a result that the panel shows count for the section design, the report and

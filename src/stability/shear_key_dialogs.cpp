@@ -98,13 +98,7 @@ ShearKeyDialog::ShearKeyDialog(Program& program, const char* name)
 }
 
 void ShearKeyDialog::cmd1_Click() {
-    for (const KeyBox& key : keyBoxes()) {
-        if (!(this->*key.box).text().empty()) continue;
-        program_.msgBox(key.missing, plat::msg::kOk, kErrorTitle);
-        moveTo(this->*key.box);
-        return;
-    }
-    if (refuseOutOfBounds(program_, boundedKeyBoxes(*this))) return;
+    if (refuseFirstBroken(program_, boundedKeyBoxes(program_, *this))) return;
     // The key is judged by the next stability check; until then no result counts.
     stale_.changed(cmd1);
     hide();
@@ -113,6 +107,14 @@ void ShearKeyDialog::cmd1_Click() {
 }
 
 void ShearKeyDialog::cmd2_Click() { hide(); }
+
+void ShearKeyDialog::guidesFollowDimensions() {
+    if (const std::optional<float> B = typedBaseWidth(program_.form<Form4>())) {
+        writeGuides(*B);
+        return;
+    }
+    for (plat::Label* guide : {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}) guide->setCaption("");
+}
 
 void ShearKeyDialog::writeGuides(float baseWidth) {
     double b = baseWidth;
@@ -228,10 +230,11 @@ ShearKeyDialog* keyDialogOfStandard(Program& program) {
 ShearKeyDialog* prepareShearKeyDialog(Program& program) {
     ShearKeyDialog* dialog = keyDialogOfStandard(program);
     if (!dialog) return nullptr;
-    dialog->writeGuides(program.baseWidth);
+    dialog->guidesFollowDimensions();
     dialog->canvas().clear();
-    if (dialog->name() == Form19::kName) drawReactionSketchT(program, *dialog);
-    else drawReactionSketchD(program, *dialog);
+    Form4& dimensions = program.form<Form4>();
+    if (dialog->name() == Form19::kName) dimensions.Ouryoku_T();
+    else dimensions.Ouryoku_D();
     return dialog;
 }
 
@@ -246,36 +249,31 @@ void openShearKeyDialog(Program& program) {
 void showShearKeyDialogAsLeft(Program& program) {
     ShearKeyDialog* dialog = keyDialogOfStandard(program);
     if (!dialog) return;
-    try {
-        prepareShearKeyDialog(program);
-    } catch (const num::CalcFault&) {
-        // The guides wait for a wall that gives them; the boxes can be corrected all the same.
-    }
+    dialog->guidesFollowDimensions();
+    // A sketch of an earlier calculation could show another wall's ground reaction.
+    dialog->canvas().clear();
     dialog->showModal();
 }
 
 void calculateShearKey(Program& program) {
+    // Nothing is computed from a box that breaks its rules: the dimensions the engine reads,
+    // then what the key dialog holds so far (an empty box is asked for there).
+    std::vector<BoundedBox> rules = dimensionRules(program);
+    appendRules(rules, typedKeyRules(program));
+    if (refuseFirstBroken(program, rules)) return;
     ShearKeyDialog* dialog = nullptr;
-    // A value refused in the dialog and left there by キャンセル stops the run where the
-    // key is read, after the base width its guides need.
-    bool faulted = false;
     try {
         program.form<Form4>().DANMEM_1();
         dialog = prepareShearKeyDialog(program);
     } catch (const num::CalcFault&) {
-        faulted = true;
+        reportStabilityFault(program);
+        return;
     } catch (const StabilityInputFault&) {
         reportStabilityFault(program);
         return;
     }
     // The run made a result that the panel does not show: it does not count until the
     // stability check shows it.
-    if (!faulted) program.form<Form4>().dropUnshownResult();
-    // Such a value is named and the dialog opens on it, so that it can be corrected.
-    if (refuseFirstBroken(program, typedKeyRules(program))) return;
-    if (faulted) {
-        reportStabilityFault(program);
-        return;
-    }
+    program.form<Form4>().dropUnshownResult();
     if (dialog) dialog->showModalAtFirstStop();
 }

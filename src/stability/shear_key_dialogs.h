@@ -67,10 +67,13 @@ public:
     void cmd2_Click();
     void closeBoxPressed() override { cmd2_Click(); }
 
-    // Writes the guide values from the base width B of the last engine run.
-    void writeGuides(float baseWidth);
+    // The guides follow the base width B that the dimension boxes give: worked out from it,
+    // or withdrawn (emptied) while a box it is made of breaks its rules.
+    void guidesFollowDimensions();
 
 protected:
+    void writeGuides(float baseWidth);
+
     Program& program_;
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
@@ -111,17 +114,18 @@ public:
     plat::Label Label7{*this, "Label7"};  // "L2"
 };
 
-// The dimension screen's "突起の計算": runs the engine, then opens the key dialog of the
-// design standard with fresh guide values and sketch. A calculation fault is reported
-// and the dialog does not open, unless a value refused in the dialog and left there stops
-// the calculation: then that value is named and the dialog opens on it.
+// The dimension screen's "突起の計算": judges the dimensions, then the key's boxes that hold
+// a text, naming the first that breaks its rules (a key box in the dialog opened on it);
+// then runs the engine and opens the key dialog of the design standard with fresh guide
+// values and sketch. A calculation fault is reported and the dialog does not open.
 void calculateShearKey(Program& program);
 // Writes the guide values and the sketch into the key dialog of the design standard and
 // shows it modal; the engine must have run. Nothing happens without a design standard.
 // A fault of the sketch propagates to the caller (nothing is shown then).
 void openShearKeyDialog(Program& program);
 // The key dialog of the design standard as it was left, the focus where it was set, with
-// the guides of the last calculation: a refused box is corrected there.
+// the guides the dimension boxes give: a refused box is corrected there. No engine run
+// stands behind it, so it shows no sketch.
 void showShearKeyDialogAsLeft(Program& program);
 
 // The ground-reaction sketch of the last engine run, drawn on a key dialog's canvas:

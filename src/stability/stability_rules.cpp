@@ -34,7 +34,7 @@ void bringDimensionsToFront(Program& program) {
 
 // The key dialog's boxes, each brought up in the dialog as the stability check left it.
 std::vector<BoundedBox> keyBoxRules(Program& program, ShearKeyDialog& key) {
-    std::vector<BoundedBox> rules = boundedKeyBoxes(key);
+    std::vector<BoundedBox> rules = boundedKeyBoxes(program, key);
     for (BoundedBox& entry : rules) entry.bringUp = [&program] { showShearKeyDialogAsLeft(program); };
     return rules;
 }

@@ -68,7 +68,6 @@ constexpr const char* kCoverRange = "たて壁のかぶり厚さは1以上1000mm
 constexpr const char* kCoverText = "たて壁のかぶり厚さは数値で入力してください。";
 constexpr const char* kSpacingRange = "たて壁 Ａ 中央部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。";
 constexpr const char* kSpacingText = "たて壁 Ａ 中央部の設計上の鉄筋の間隔は数値で入力してください。";
-constexpr const char* kSpacingPositive = "設計上の鉄筋の間隔には正の数値を入力してください。";
 
 const TextCase kTextCases[] = {
     {&kUnitWeight, "2,8", kGammaText},     {&kUnitWeight, "inf", kGammaText},
@@ -89,8 +88,8 @@ const TextCase kTextCases[] = {
     {&kCover, "０", kCoverRange},           {&kCover, "２４", "", 24},
     {&kSpacing, "2,8", kSpacingText},      {&kSpacing, "1e999", kSpacingText},
     {&kSpacing, "1e-30", kSpacingRange},   {&kSpacing, "0.019", kSpacingRange},
-    // No number at all reads 0, which a spacing is not.
-    {&kSpacing, "inf", kSpacingPositive},  {&kSpacing, "０", kSpacingPositive},
+    // Every spacing goes through the one check: no number at all is told so, 0 is out of range.
+    {&kSpacing, "inf", kSpacingText},      {&kSpacing, "０", kSpacingRange},
     {&kSpacing, "１２０", "", 120},
 };
 

@@ -38,7 +38,8 @@ TEST(KeyDialogRefusal, AValueLeftByCancelIsCorrectedInTheDialogAndTheWallComplet
     const KeyCase cases[] = {
         {"txt3", "1e999", "突起の巾は数値で入力してください。", "0.3"},
         {"txt2", "1e999", "突起の位置は数値で入力してください。", "1.5"},
-        {"txt3", "0", "突起の巾は0.01以上1000m以下で入力してください。", "0.3"},
+        // The base is 4.0 m and the key starts 1.5 m from the toe end.
+        {"txt3", "0", "突起の巾は0.01以上2.5m以下で入力してください。", "0.3"},
     };
     ProgramWithMainWindow fresh;
     fixture::placeStability(fresh.prog, fixture::Wall::HeelToeKey);

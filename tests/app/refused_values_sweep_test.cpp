@@ -25,9 +25,12 @@
 #include "stability/shear_key_dialogs.h"
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
+#include "support/screen_input.h"
 #include "support/significant_digits.h"
 
 namespace {
+
+using screen_input::typeInto;
 
 const char* const kValues[] = {"-10", "1e30", "-1e30", "1e-30", "0.019", "-5",  "0",
                                "2,8", "2.8m", "inf",   "nan",   "1e999", "０", "1e-5"};
@@ -51,7 +54,7 @@ std::vector<Box> numericBoxes(Program& p) {
     for (const BoundedBox& b : boundedDimensionBoxes(d, designChoices(p).groundShape == GroundShape::OneSided))
         if (b.applies) out.push_back({Screen::Dimensions, b.box, b.bounds});
     if (ShearKeyDialog* key = keyDialogInUse(p))
-        for (const BoundedBox& b : boundedKeyBoxes(*key)) out.push_back({Screen::Key, b.box, b.bounds});
+        for (const BoundedBox& b : boundedKeyBoxes(p, *key)) out.push_back({Screen::Key, b.box, b.bounds});
     Form7& s = p.form<Form7>();
     for (const BoundedBox& b : p.form<Form22>().boundedBoxes())
         if (b.box == &p.form<Form22>().txt1 || b.box == &p.form<Form22>().txt3)
@@ -61,12 +64,6 @@ std::vector<Box> numericBoxes(Program& p) {
     for (const BoundedBox& b : designSpacingBoxes(s))
         if (b.applies) out.push_back({Screen::Section, b.box, b.bounds});
     return out;
-}
-
-// The user's edit: the box takes the focus and the text arrives as a paste.
-void typeInto(plat::TextBox& box, const std::string& text) {
-    box.setFocus();
-    box.userEdit(text, static_cast<int>(text.size()), 0);
 }
 
 // On from the design conditions to the dimension screen, as far as the commands lead:
@@ -222,11 +219,7 @@ TEST(RefusedValuesSweep, NoRefusedValueReachesAResultNorALongNumber) {
                         const BoundedBox* wrong = firstBrokenRule(rules);
                         ASSERT_NE(wrong, nullptr) << name;
                         EXPECT_EQ(wrong->box, box.box) << name;
-                        // A spacing that is no positive number keeps its own message.
-                        const std::string last = run.svc.messages.back().text;
-                        if (last != "設計上の鉄筋の間隔には正の数値を入力してください。") {
-                            EXPECT_EQ(last, refusalMessage(*wrong)) << name;
-                        }
+                        EXPECT_EQ(run.svc.messages.back().text, refusalMessage(*wrong)) << name;
                         EXPECT_EQ(form->activeControl(), box.box) << name;
                         EXPECT_TRUE(form->visible()) << name;
                     }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/file_lines.h"
 #include "project/project_fixture.h"
+#include "section/cover_dialog.h"
+#include "section/section_screen.h"
 #include "support/fixture_walls.h"
 
 namespace {
@@ -43,9 +46,16 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
         {"Form3", "txt4", "", "許容地耐力度を入力してください。"},
         {"Form4", "txt5", "2,8", "寸法H1は数値で入力してください。"},
         {"Form4", "txt12", "1e-30", "つま先版の長さは0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt2", "1e30", "突起の位置は0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt2", "-5", "突起の位置は0または0.01以上1000m以下で入力してください。"},
-        {"Form19", "txt3", "0", "突起の巾は0.01以上1000m以下で入力してください。"},
+        // The key 0.3 m wide at 1.5 m from the toe end lies under a base of 4.0 m.
+        {"Form19", "txt2", "1e30", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        {"Form19", "txt2", "-5", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        {"Form19", "txt3", "0", "突起の巾は0.01以上2.5m以下で入力してください。"},
+        // A key beyond the base: past the heel end, or too wide for what is left of it.
+        {"Form19", "txt2", "5", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        {"Form19", "txt3", "4.5", "突起の巾は0.01以上2.5m以下で入力してください。"},
+        // Position and width each within the base, together past it: the position is named
+        // with the room the width leaves.
+        {"Form19", "txt3", "2.6", "突起の位置は0または0.01以上1.4m以下で入力してください。"},
         {"Form22", "txt1", "0", "たて壁のかぶり厚さは1以上1000mm以下で入力してください。"},
         {"Form7", "txt_ka", "inf", "主働土圧係数は数値で入力してください。"},
         // A shown row's spacing is named with its location.
@@ -151,6 +161,108 @@ TEST_F(OpenedBounds, ARefusedCoverOpensTheCoverDialogOnIt) {
     EXPECT_EQ(shownIn, "Form22");
     EXPECT_EQ(focused, "txt5");
     EXPECT_FALSE(run.prog.hasResult());
+}
+
+struct KeyBeyondCase {
+    fixture::Wall wall;
+    const char* dialog;
+    const char* control;
+    const char* text;
+    const char* message;
+};
+
+// A file whose key reaches beyond the base of 4.0 m (0.3 m wide, 1.5 m from the toe end as
+// saved) opens as any refused value does, in either standard: no counted result, the box
+// named and its dialog opened on it. The next check names it again, and computes nothing.
+TEST_F(OpenedBounds, AKeyBeyondTheBaseOpensWithoutAResultAndIsNamedAtTheNextCheck) {
+    const KeyBeyondCase cases[] = {
+        {fixture::Wall::HeelToeKey, "Form19", "txt2", "5", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+        // Wider than the base: named with the room its position leaves.
+        {fixture::Wall::HeelToeKey, "Form19", "txt3", "4.5", "突起の巾は0.01以上2.5m以下で入力してください。"},
+        {fixture::Wall::RoadSeismic, "Form26", "txt2", "3.8", "突起の位置は0または0.01以上3.7m以下で入力してください。"},
+    };
+    for (const KeyBeyondCase& c : cases) {
+        const std::string name = std::string(c.dialog) + "." + c.control + " \"" + c.text + "\"";
+        ProgramWithMainWindow first;
+        fixture::enterWall(first.prog, c.wall);
+        const std::string saved = path(std::string("key-") + c.dialog + c.control + ".ywd");
+        saveAs(first.prog, first.svc, saved);
+        std::vector<std::string> texts = linesOf(saved);
+        auto line = [&](const char* form, const char* control) -> std::string& {
+            return texts[fixture::fileLine(form, control) - 1];
+        };
+        if (c.wall == fixture::Wall::RoadSeismic) {
+            // The road wall given the key of the building wall.
+            std::swap(line("Form4", "opt5"), line("Form4", "opt6"));
+            line("Form26", "txt1") = "0.3";
+            line("Form26", "txt2") = "1.5";
+            line("Form26", "txt3") = "0.3";
+        }
+        line(c.dialog, c.control) = c.text;
+
+        Fresh run;
+        std::string focused;
+        run.svc.modalScripts.push_back([&](plat::Form& dialog) {
+            focused = dialog.activeControl() ? dialog.activeControl()->name() : "";
+        });
+        open(run.prog, run.svc, craft(texts, "key-beyond.ywd"));
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << name;
+        EXPECT_EQ(run.svc.modals, std::vector<std::string>{c.dialog}) << name;
+        EXPECT_EQ(focused, c.control) << name;
+        EXPECT_FALSE(run.prog.hasResult()) << name;
+        EXPECT_FALSE(run.prog.checkCurrent()) << name;
+        EXPECT_EQ(run.prog.form<Form4>().lbl66.caption(), "") << name;
+
+        run.svc.clear();
+        run.prog.form<Form4>().cmd3.press();  // 安定性の検討
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << name;
+        EXPECT_EQ(run.svc.modals, std::vector<std::string>{c.dialog}) << name;
+        EXPECT_FALSE(run.prog.hasResult()) << name;
+    }
+}
+
+// Covers of members the two-sided wall has not (heel, toe, key) that hold no number, in the
+// cover dialog and on their rows: the file opens with its results, the covers shown are
+// changed as on any wall, and the project completes.
+TEST_F(OpenedBounds, HiddenCoversThatAreNoNumberLeaveTheShownCoversToBeChanged) {
+    fixture::enterWall(prog, fixture::Wall::TwoSided);
+    const std::string saved = path("two-sided.ywd");
+    saveAs(prog, svc, saved);
+    std::vector<std::string> texts = linesOf(saved);
+    for (const char* control : {"txt4", "txt5", "txt6"}) texts[fixture::fileLine("Form22", control) - 1] = "1e999";
+    for (const char* control : {"lbl_r8", "lbl_r9", "lbl_r10"}) texts[fixture::fileLine("Form7", control) - 1] = "1e999";
+    Fresh run;
+    Program& p = run.prog;
+    open(p, run.svc, craft(texts, "hidden-covers.ywd"));
+    ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    ASSERT_TRUE(p.checkCurrent());
+
+    // On to the section screen as the engineer goes.
+    p.form<Form3>().cmd3.press();
+    p.form<Form23>().cmd1.press();
+    p.form<Form4>().cmd3.press();
+    p.form<Form4>().cmd1.press();
+    Form7& sections = p.form<Form7>();
+    ASSERT_TRUE(sections.visible());
+    bool left = true;
+    run.svc.modalScripts.push_back([&](plat::Form& shown) {
+        auto& covers = static_cast<Form22&>(shown);
+        covers.txt1.setText("50");
+        covers.txt3.setText("70");
+        covers.cmd1.press();
+        left = covers.visible();
+        if (left) covers.cmd2.press();
+    });
+    sections.cmd6.press();
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_FALSE(left);
+    EXPECT_EQ(sections.row(1).cover.caption(), "50");
+    EXPECT_EQ(sections.row(5).cover.caption(), "70");
+    EXPECT_EQ(p.rebarCover[2], 50.0f);
+    fixture::chooseBars(p);
+    fixture::checkSections(p);
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(p.checkCurrent());
 }
 
 // The wall as saved opens with every result again and no message: the rules refuse

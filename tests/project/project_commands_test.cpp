@@ -294,7 +294,8 @@ TEST_F(ProjectCommands, LinesThatDoNotConvertAreSkipped) {
     EXPECT_TRUE(run.svc.messages.empty());
     EXPECT_EQ(run.prog.form<Form19>().chk1.value(), 1) << "not rebuilt, left as it was";
     EXPECT_EQ(run.prog.form<Form21>().txt1.text(), "1.5");
-    EXPECT_EQ(run.prog.surchargeInertiaHeight, 1.5f);
+    // The wall does not count the surcharges' inertia: its height takes no part.
+    EXPECT_EQ(run.prog.surchargeInertiaHeight, 0.0f);
     EXPECT_EQ(run.prog.deltaComputed, 1);
     EXPECT_EQ(run.prog.sectionCheckDone, 1);
 }

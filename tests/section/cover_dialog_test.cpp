@@ -173,6 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TextAfterTheNumber", 0.4f, 0.5f, 0.3f, "45mm", "42.5", "60", "60", "60",
                     "たて壁のかぶり厚さは数値で入力してください。", "txt1"},
         RefusalCase{"TooLargeToHold", 0.4f, 0.5f, 0.3f, "50", "1e40", "60", "60", "60",
+                    "底版のかぶり厚さは1以上1000mm以下で入力してください。", "txt3"},
+        // Box by box, as the one check goes: a wall cover that is no number before an empty slab.
+        RefusalCase{"NoNumberBeforeALaterEmptyBox", 0.4f, 0.5f, 0.3f, "4,5", "", "60", "60", "60",
+                    "たて壁のかぶり厚さは数値で入力してください。", "txt1"},
+        // The covers of members the wall has not take no part, whatever they hold.
+        RefusalCase{"PastTheHiddenRows", 0, 0, 0, "50", "0", "1e999", "abc", "1e999",
                     "底版のかぶり厚さは1以上1000mm以下で入力してください。", "txt3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -184,9 +190,11 @@ TEST_F(CoverDialog, SpreadsTheCoversOverTheLocations) {
     open([](Form22& d) {
         d.txt1.setText("50");
         d.txt3.setText("70");
+        // As a file may leave them: the hidden rows are neither judged nor read.
+        for (plat::TextBox* hidden : {&d.txt4, &d.txt5, &d.txt6}) hidden->setText("1e999");
         d.cmd1.press();
     });
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages[0].text;
     // The members that are not offered keep their covers: a key added later is not
     // designed with a cover of 0.
     EXPECT_EQ(covers(), (std::vector<float>{50, 50, 70, 70, 70, 60, 60, 60}));

@@ -323,16 +323,17 @@ TEST(WithoutLoad, APickKeepsTheBarAndShowsNoRequiredSpacing) {
     EXPECT_EQ(f.lbl4.caption(), "O.K");
 }
 
-// A design spacing that is no positive number is told so; an empty box is asked for.
-TEST(DesignSpacing, ANonPositiveSpacingHasItsOwnMessage) {
+// A design spacing goes through the one check: an empty box is asked for, one that is no
+// number or no positive spacing is named with its location and its range.
+TEST(DesignSpacing, ANonPositiveSpacingIsNamedWithItsRange) {
     struct {
         const char* typed;
         const char* message;
     } const cases[] = {
         {"", "設計上の鉄筋の間隔を入力してください。"},
-        {"abc", "設計上の鉄筋の間隔には正の数値を入力してください。"},
-        {"0", "設計上の鉄筋の間隔には正の数値を入力してください。"},
-        {"-100", "設計上の鉄筋の間隔には正の数値を入力してください。"},
+        {"abc", "底版 Ｄ前固定部の設計上の鉄筋の間隔は数値で入力してください。"},
+        {"0", "底版 Ｄ前固定部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。"},
+        {"-100", "底版 Ｄ前固定部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。"},
     };
     Session s;
     s.design(Wall{"Ordinary", {}});

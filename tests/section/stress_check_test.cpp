@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kSelectBar = "鉄筋の種類を選択してください。";
 constexpr const char* kEnterSpacing = "設計上の鉄筋の間隔を入力してください。";
-constexpr const char* kPositiveSpacing = "設計上の鉄筋の間隔には正の数値を入力してください。";
 constexpr const char* kSpacingTooLarge = "設計の鉄筋の間隔を計算値よりも小さくしてください。";
 constexpr const char* kCannotCompute = "入力された値では計算できません。";
 
@@ -201,9 +200,19 @@ const PassCase kPassCases[] = {
      },
      nullptr, "cmd1"},
     {"EmptySpacing", [](StressCheck&, Form7& f, Program&) { f.txt6.setText(""); }, kEnterSpacing, "txt6"},
-    {"SpacingThatIsNoNumber", [](StressCheck&, Form7& f, Program&) { f.txt2.setText("abc"); }, kPositiveSpacing, "txt2"},
-    {"ZeroSpacing", [](StressCheck&, Form7& f, Program&) { f.txt9.setText("0"); }, kPositiveSpacing, "txt9"},
-    {"NegativeSpacing", [](StressCheck&, Form7& f, Program&) { f.txt5.setText("-100"); }, kPositiveSpacing, "txt5"},
+    {"SpacingThatIsNoNumber", [](StressCheck&, Form7& f, Program&) { f.txt2.setText("abc"); },
+     "たて壁 Ｂ 固定部の設計上の鉄筋の間隔は数値で入力してください。", "txt2"},
+    {"ZeroSpacing", [](StressCheck&, Form7& f, Program&) { f.txt9.setText("0"); },
+     "つま先版 Ｇ 固定部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。", "txt9"},
+    {"NegativeSpacing", [](StressCheck&, Form7& f, Program&) { f.txt5.setText("-100"); },
+     "底版 Ｃ 中央部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。", "txt5"},
+    // Box by box in the order of the rows: a spacing that is no number before a later empty one.
+    {"NoNumberBeforeALaterEmptySpacing",
+     [](StressCheck&, Form7& f, Program&) {
+         f.txt2.setText("2,8");
+         f.txt10.setText("");
+     },
+     "たて壁 Ｂ 固定部の設計上の鉄筋の間隔は数値で入力してください。", "txt2"},
     {"SpacingAboveComputedByAFraction",
      [](StressCheck& t, Form7&, Program&) { t.ready(7, "216", 215.7f); },
      kSpacingTooLarge, "txt7"},
@@ -238,15 +247,17 @@ const PassCase kPassCases[] = {
 INSTANTIATE_TEST_SUITE_P(StressCheck, EntryPasses, ::testing::ValuesIn(kPassCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StressCheck, RefusedCommandStillStoresTheSpacingsItRead) {
+// The spacings are taken only once every box keeps its rules: a refused command leaves the
+// spacings of the last check.
+TEST_F(StressCheck, RefusedCommandTakesNoSpacing) {
     readyAll();
+    for (int r : kLocations) prog.designSpacing[r] = 123;
     s().txt2.setText("175.5");
     s().txt7.setText("");
     s().cmd1.press();
     EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{kEnterSpacing});
-    EXPECT_EQ(prog.designSpacing[2], 175.5f);
-    EXPECT_EQ(prog.designSpacing[7], 0.0f);
-    EXPECT_EQ(prog.designSpacing[10], 200.0f);
+    EXPECT_EQ(prog.designSpacing[2], 123.0f);
+    EXPECT_EQ(prog.designSpacing[10], 123.0f);
 }
 
 // ---- The check of one location ----

@@ -232,6 +232,21 @@ INSTANTIATE_TEST_SUITE_P(
         Form21Case{"BlankHeightReadsZero", {"opt2", "opt5"}, 0, true, " ", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without the inertia the height takes no part: whatever its box holds (a file may leave
+// one there) is neither judged nor read.
+TEST_F(CheckMethodDialogs, AHeightThatTakesNoPartIsNeitherJudgedNorRead) {
+    prog.surchargeInertiaHeight = 7;
+    whileShown<Form21>([](Form21& d) {
+        d.opt1.userClick();
+        d.opt5.userClick();
+        d.txt1.setText("1e999");
+        d.cmd1.press();
+    });
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages[0].text;
+    EXPECT_FALSE(prog.form<Form21>().visible());
+    EXPECT_EQ(prog.surchargeInertiaHeight, 0.0f);
+}
+
 TEST_F(CheckMethodDialogs, InertiaBoxEnablesAndClearsItsHeight) {
     Form21& d = prog.form<Form21>();
     EXPECT_FALSE(d.chk1.enabled());

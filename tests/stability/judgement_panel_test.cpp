@@ -10,6 +10,7 @@
 
 #include "stability/dimension_fixture.h"
 #include "stability/stability_checks.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -267,6 +268,8 @@ TEST_F(PanelFixture, MissingKeyHeightAsksForItInTheKeyDialog) {
     start(LoadCase::Normal);
     prog.form<Form14>().opt1.setValue(true);
     withKey(Standard::Building, "");
+    // A base of 3 m: toe 0.5, walls 0.45, span 1.0, heel 0.6.
+    screen_input::typeWall(f(), {{"txt14", "1.0"}});
     prog.sigmaMax = 80;
     prog.sigmaMin = 40;
     f().Hihyouji_3();

@@ -13,6 +13,7 @@
 #include "support/choice_input.h"
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
+#include "support/screen_input.h"
 #include "support/scripted_services.h"
 #include "support/standing_results.h"
 
@@ -214,24 +215,38 @@ TEST_F(ShearKeyDialogs, EveryOpeningStartsInTheHeightField) {
     EXPECT_TRUE(svc.messages.empty());
 }
 
+// The guides are worked out from the base width the dimension boxes give (toe 0.5, walls
+// 0.45 at the slab, heel 0.6 and the span between), not from an earlier calculation's.
 TEST_F(ShearKeyDialogs, GuideValuesFromTheBaseWidth) {
+    struct GuideCase {
+        const char* name;
+        screen_input::Texts dimensions;
+        std::vector<std::string> guides;  // B, 0.1B, 0.15B, B/2 - B/6, B/2 + B/6
+    };
+    const GuideCase cases[] = {
+        {"B 3.6", {{"txt14", "1.6"}}, {"3.600", "0.360", "0.540", "1.200", "2.400"}},
+        // B/2 ± B/6 is stored single before it is formatted: 1/3 of 2.0 reads 0.667 and 1.333.
+        {"B 2.0", {{"txt14", "1.1"}, {"txt12", "0"}, {"txt16", "0"}}, {"2.000", "0.200", "0.300", "0.667", "1.333"}},
+        // A box of the base width that gives no length: no guides.
+        {"span no number", {{"txt14", "1.6m"}}, {"", "", "", "", ""}},
+        {"toe empty", {{"txt12", ""}}, {"", "", "", "", ""}},
+        {"heel beyond any wall", {{"txt16", "1e4"}}, {"", "", "", "", ""}},
+    };
     choice_input::setDesignChoices(prog, {Standard::Building});
-    prog.baseWidth = 3.6f;
+    // The sketch of the calculation that the command ran before.
+    prog.baseWidth = 9;
     prog.eccentricity = 0.1f;
-    openShearKeyDialog(prog);
     Form19& d = prog.form<Form19>();
-    EXPECT_EQ(svc.modals, std::vector<std::string>{"Form19"});
-    EXPECT_EQ(d.lbl1.caption(), "3.600");
-    EXPECT_EQ(d.lbl2.caption(), "0.360");
-    EXPECT_EQ(d.lbl3.caption(), "0.540");
-    EXPECT_EQ(d.lbl4.caption(), "1.200");
-    EXPECT_EQ(d.lbl5.caption(), "2.400");
-    // B/2 ± B/6 is stored single before it is formatted: 1/3 of 2.0 reads 0.667 and 1.333.
-    prog.baseWidth = 2.0f;
-    openShearKeyDialog(prog);
-    EXPECT_EQ(d.lbl4.caption(), "0.667");
-    EXPECT_EQ(d.lbl5.caption(), "1.333");
-    EXPECT_EQ(d.lbl3.caption(), "0.300");
+    for (const GuideCase& c : cases) {
+        svc.clear();
+        screen_input::typeWall(prog.form<Form4>(), c.dimensions);
+        openShearKeyDialog(prog);
+        EXPECT_EQ(svc.modals, std::vector<std::string>{"Form19"}) << c.name;
+        EXPECT_EQ((std::vector<std::string>{d.lbl1.caption(), d.lbl2.caption(), d.lbl3.caption(), d.lbl4.caption(),
+                                            d.lbl5.caption()}),
+                  c.guides)
+            << c.name;
+    }
 }
 
 TEST_F(ShearKeyDialogs, OpensTheDialogOfTheDesignStandard) {
@@ -268,10 +283,13 @@ TEST_F(ShearKeyDialogs, SketchFaultOpensNoDialog) {
     EXPECT_TRUE(svc.modals.empty());
 }
 
-// A wall the engine cannot compute (nothing entered): the command reports once, no result
+// A wall whose boxes keep their rules but that the engine cannot compute (one-sided, normal
+// case, no earth pressure, so nothing overturns it): the command reports once, no result
 // counts, saving, preview and print are off, and no dialog opens.
 TEST_F(ShearKeyDialogs, EngineFaultIsReportedAndLeavesNoResult) {
-    choice_input::setDesignChoices(prog, {Standard::Building});
+    choice_input::setDesignChoices(prog, {Standard::Building, LoadCase::Normal, GroundShape::OneSided});
+    screen_input::typeWall(prog.form<Form4>());
+    prog.activeCoefficient = 0;
     plat::Toolbar& bar = prog.form<MDIForm1>().Toolbar1;
     for (ToolbarButton command : kReportCommandButtons) button(bar, command).enabled = true;
     showResult();
@@ -313,9 +331,10 @@ TEST(KeyValuesLeftInTheDialog, AreRefusedByTheStabilityCheck) {
         const char* fixed;  // the wall's own value
     };
     const Case cases[] = {
-        {"txt2", "1e30", false, "突起の位置は0または0.01以上1000m以下で入力してください。", "1.5"},
-        {"txt2", "-5", true, "突起の位置は0または0.01以上1000m以下で入力してください。", "1.5"},
-        {"txt3", "0", false, "突起の巾は0.01以上1000m以下で入力してください。", "0.3"},
+        // The base is 4.0 m; the key 0.3 m wide, 1.5 m from the toe end.
+        {"txt2", "1e30", false, "突起の位置は0または0.01以上3.7m以下で入力してください。", "1.5"},
+        {"txt2", "-5", true, "突起の位置は0または0.01以上3.7m以下で入力してください。", "1.5"},
+        {"txt3", "0", false, "突起の巾は0.01以上2.5m以下で入力してください。", "0.3"},
         {"txt1", "2,8", true, "突起の高さは数値で入力してください。", "0.3"},
         {"txt3", "", false, "突起の巾を入力してください。", "0.3"},
     };

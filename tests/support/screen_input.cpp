@@ -62,4 +62,9 @@ void typeWall(Form4& d, const Texts& changes) {
     for (const auto& [name, text] : changes) static_cast<plat::TextBox*>(d.control(name))->setText(text);
 }
 
+void typeInto(plat::TextBox& box, const std::string& text) {
+    box.setFocus();
+    box.userEdit(text, static_cast<int>(text.size()), 0);
+}
+
 }  // namespace screen_input

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/stability_values.h"
+#include "platform/controls.h"
 
 class Form3;
 class Form4;
@@ -31,5 +32,8 @@ const std::vector<WallText>& commonWall();
 // Types the common wall into the boxes that hold its values, then the boxes of `changes`
 // over it.
 void typeWall(Form4& dimensions, const Texts& changes = {});
+
+// The user's edit: the box takes the focus and the text arrives as a paste over its own.
+void typeInto(plat::TextBox& box, const std::string& text);
 
 }  // namespace screen_input
