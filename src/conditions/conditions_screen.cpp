@@ -441,51 +441,54 @@ void Form3::showShortTermRow(bool shown) {
 // A load case chosen with its option gets what its button gives (the short-term row, the
 // seismic buttons, a new KA); a file being read sets the option and the rest itself.
 void Form3::opt3_Click() {
-    if (!choosingLoadCase_ && !program_.readingProjectLines) normalCase(true);
+    if (!choosingLoadCase_ && !program_.readingProjectLines) normalCase();
 }
 
 void Form3::opt4_Click() {
-    if (!choosingLoadCase_ && !program_.readingProjectLines) seismicCase(true);
+    if (!choosingLoadCase_ && !program_.readingProjectLines) seismicCase();
 }
 
-// The button of the case in force only confirms it: what was typed and computed for it stays.
-void Form3::cmd1_Click() { normalCase(!opt3.value()); }
+// The button of the case in force only confirms it: nothing typed, computed or chosen for
+// it goes.
+void Form3::cmd1_Click() {
+    if (!opt3.value()) normalCase();
+}
 
-void Form3::cmd2_Click() { seismicCase(!opt4.value()); }
+void Form3::cmd2_Click() {
+    if (!opt4.value()) seismicCase();
+}
 
-void Form3::normalCase(bool chosenAnew) {
+void Form3::normalCase() {
     choosingLoadCase_ = true;
     opt3.setValue(true);
     choosingLoadCase_ = false;
     cmd5.setEnabled(true);
     opt1.setEnabled(true);
-    showShortTermRow(false);
-    cmd7.setEnabled(false);
-    cmd4.setEnabled(false);
-    if (!chosenAnew) return;
     withdrawKa();
+    showShortTermRow(false);
     txt13.setText("");
     program_.rebarAllowShort = 0;
+    cmd7.setEnabled(false);
     txt10.setText("");
     stale_.changed(cmd1);
     program_.seismicKh = 0;
     program_.seismicKv = 0;
+    cmd4.setEnabled(false);
     program_.deltaComputed = 0;
     program_.unload("Form21");
     program_.unload("Form25");
 }
 
-void Form3::seismicCase(bool chosenAnew) {
+void Form3::seismicCase() {
     choosingLoadCase_ = true;
     opt4.setValue(true);
     choosingLoadCase_ = false;
+    withdrawKa();
     showShortTermRow(true);
     cmd7.setEnabled(true);
-    cmd4.setEnabled(true);
-    if (!chosenAnew) return;
-    withdrawKa();
     txt10.setText("");
     stale_.changed(cmd2);
+    cmd4.setEnabled(true);
     program_.deltaComputed = 0;
     program_.unload("Form14");
 }

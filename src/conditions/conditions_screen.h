@@ -198,10 +198,10 @@ private:
     void standardChosen(const plat::OptionButton& option, bool road);
     void withdrawKa();
     void showShortTermRow(bool shown);
-    // The screen of the load case; a case chosen anew drops its KA, δ and every result
-    // built on the other case, and the other case's input.
-    void normalCase(bool chosenAnew);
-    void seismicCase(bool chosenAnew);
+    // A load case chosen anew: its screen, and KA, δ, every result and the other case's
+    // input dropped.
+    void normalCase();
+    void seismicCase();
 
     Program& program_;
     // What each input of this screen makes stale.

@@ -103,16 +103,7 @@ protected:
     }
 };
 
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
-    }
-    return out;
-}
+using snapshot::differences;
 
 bool hasText(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)

@@ -21,6 +21,10 @@ std::vector<std::string> contents(Program& p);
 // page chosen; empty when nothing was printed. Leaves no script of its own queued.
 std::vector<std::string> printedReport(Program& p, ScriptedServices& s);
 
+// The lines that differ, each with its place ("12: got | fresh: want"): two whole lists
+// say little in a failure.
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want);
+
 // File > 開く and File > 名前を付けて保存, with the file dialog answering `path`.
 void openThroughMenu(Program& p, ScriptedServices& s, const std::string& path);
 void saveAsThroughMenu(Program& p, ScriptedServices& s, const std::string& path);
