@@ -166,12 +166,12 @@ public:
     bool canRedo() const { return !locked_ && !redoStates_.empty(); }
 
     std::function<void()> Change;
-    // The user changed the text through the toolkit (delete key, cut, paste, drop), which
-    // announces no key press; runs after Change.
+    // The user changed the text otherwise than by typing a character (delete key, cut,
+    // paste, drop, undo, redo); runs after Change.
     std::function<void()> UserEdit;
-    // The user changed the text: a key that changed it, or an edit of the toolkit. Runs
-    // last (after Change and UserEdit); never for a text set from code, nor for a click, a
-    // focus or a key (Enter, say) that leaves the text as it was.
+    // The user changed the text: a key that changed it, an edit of the toolkit, an undo or
+    // a redo. Runs last (after Change and UserEdit); never for a text set from code, nor
+    // for a click, a focus or a key (Enter, say) that leaves the text as it was.
     std::function<void()> Edited;
 
 protected:
