@@ -43,8 +43,8 @@ struct EntryFieldSpec {
     plat::ImeMode ime = plat::ImeMode::Off;
     // Click: runs after the text is selected.
     std::function<void()> onClick = nullptr;
-    // The user changed the text: a key that changed it, the delete key, cut or paste. A
-    // click, the focus or a key that leaves the text as it was (Enter) runs nothing.
+    // The user changed the text: a key that changed it, the delete key, cut, paste, undo or
+    // redo. A click, the focus or a key that leaves the text as it was (Enter) runs nothing.
     std::function<void()> onEdit = nullptr;
 };
 

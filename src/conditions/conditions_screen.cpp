@@ -442,14 +442,24 @@ void Form3::showShortTermRow(bool shown) {
 // A load case chosen with its option gets what its button gives (the short-term row, the
 // seismic buttons, a new KA); a file being read sets the option and the rest itself.
 void Form3::opt3_Click() {
-    if (!choosingLoadCase_ && !program_.readingProjectLines) cmd1_Click();
+    if (!choosingLoadCase_ && !program_.readingProjectLines) normalCase();
 }
 
 void Form3::opt4_Click() {
-    if (!choosingLoadCase_ && !program_.readingProjectLines) cmd2_Click();
+    if (!choosingLoadCase_ && !program_.readingProjectLines) seismicCase();
 }
 
+// The button of the case in force only confirms it: nothing typed, computed or chosen for
+// it goes.
 void Form3::cmd1_Click() {
+    if (!opt3.value()) normalCase();
+}
+
+void Form3::cmd2_Click() {
+    if (!opt4.value()) seismicCase();
+}
+
+void Form3::normalCase() {
     choosingLoadCase_ = true;
     opt3.setValue(true);
     choosingLoadCase_ = false;
@@ -466,7 +476,7 @@ void Form3::cmd1_Click() {
     layOutForCase();
 }
 
-void Form3::cmd2_Click() {
+void Form3::seismicCase() {
     choosingLoadCase_ = true;
     opt4.setValue(true);
     choosingLoadCase_ = false;

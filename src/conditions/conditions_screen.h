@@ -203,6 +203,10 @@ private:
     void standardChosen(const plat::OptionButton& option, bool road);
     void withdrawKa();
     void showShortTermRow(bool shown);
+    // A load case chosen anew: its screen, and KA, δ, every result and the other case's
+    // input dropped.
+    void normalCase();
+    void seismicCase();
 
     Program& program_;
     // What each input of this screen makes stale.

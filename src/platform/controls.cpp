@@ -37,6 +37,7 @@ bool Control::hasFocus() const { return form_.activeControl() == this; }
 
 void Control::setFocus() {
     if (!canFocus()) return;
+    focusGiven();
     Control* previous = form_.activeControl();
     if (previous == this) return;
     form_.setActiveControl(this);
@@ -75,9 +76,14 @@ void TextBox::setTextKeepCaret(const std::string& text) {
 }
 
 void TextBox::setText(const std::string& text) {
+    if (inUserEdit_ == 0) forgetHistory();
     selStart_ = 0;
     selLength_ = 0;
     setTextKeepCaret(text);
+}
+
+void TextBox::focusGiven() {
+    if (imeMode_ == ImeMode::Off) selectAll();
 }
 
 void TextBox::setSelStart(int start) {
@@ -109,34 +115,100 @@ void TextBox::replaceSelection(const std::string& with) {
     setTextKeepCaret(next);
 }
 
+namespace {
+// Counts a user's edit in progress on a box, also when a handler throws.
+class EditInProgress {
+public:
+    explicit EditInProgress(int& depth) : depth_(depth) { ++depth_; }
+    ~EditInProgress() { --depth_; }
+    EditInProgress(const EditInProgress&) = delete;
+    EditInProgress& operator=(const EditInProgress&) = delete;
+
+private:
+    int& depth_;
+};
+}  // namespace
+
 void TextBox::typed(int code) {
     if (KeyPress) KeyPress(code);
     if (code == 0 || locked_) return;
-    const std::string before = text_;
-    if (code == kKeyBack) {
-        if (selLength_ == 0 && selStart_ > 0) {
-            selStart_ -= 1;
-            selLength_ = 1;
+    if (code == kKeyUndo) return undo();
+    if (code == kKeyRedo) return redo();
+    const Shown before = shown();
+    EditKind kind = EditKind::Other;
+    {
+        EditInProgress editing(inUserEdit_);
+        if (code == kKeyBack) {
+            if (selLength_ == 0 && selStart_ > 0) {
+                selStart_ -= 1;
+                selLength_ = 1;
+            }
+            kind = before.selLength == 0 ? EditKind::Erasing : EditKind::Other;
+            replaceSelection("");
+        } else if (code >= 32 && code != 127) {  // control characters are not inserted
+            kind = EditKind::Typing;
+            replaceSelection(fromCodePoint(static_cast<char32_t>(code)));
         }
-        replaceSelection("");
-    } else if (code >= 32 && code != 127) {  // control characters are not inserted
-        replaceSelection(fromCodePoint(static_cast<char32_t>(code)));
     }
-    if (text_ != before) raise(Edited);
+    edited(before, kind);
 }
 
 void TextBox::userEdit(const std::string& text, int selStart, int selLength) {
     // The caret is in place before Change runs, so that a caret the handler sets is kept.
-    std::string t = singleLine(text);
-    const std::string before = text_;
-    text_ = t;
+    const Shown before = shown();
+    text_ = singleLine(text);
     setSelStart(selStart);
     setSelLength(selLength);
-    if (text_ == before) return;
+    if (text_ == before.text) return;
+    raiseEditHandlers();
+    // A paste of "２４" over "24" is narrowed back to what was there: no edit.
+    edited(before, EditKind::Other);
+}
+
+void TextBox::raiseEditHandlers() {
+    EditInProgress editing(inUserEdit_);
     raise(Change);
     raise(UserEdit);
-    // A paste of "２４" over "24" is narrowed back to what was there: no edit.
+}
+
+void TextBox::edited(const Shown& before, EditKind kind) {
+    if (text_ == before.text) return;
+    // Keys that go on where the last one left the box add to its step.
+    const bool goesOn = kind != EditKind::Other && kind == lastEdit_ && before == afterLastEdit_;
+    if (!goesOn) undoStates_.push_back(before);
+    redoStates_.clear();
+    lastEdit_ = kind;
+    afterLastEdit_ = shown();
+    raise(Edited);
+}
+
+void TextBox::undo() {
+    if (!locked_) stepHistory(undoStates_, redoStates_);
+}
+
+void TextBox::redo() {
+    if (!locked_) stepHistory(redoStates_, undoStates_);
+}
+
+void TextBox::stepHistory(std::vector<Shown>& from, std::vector<Shown>& to) {
+    if (from.empty()) return;
+    const Shown target = from.back();
+    from.pop_back();
+    to.push_back(shown());
+    lastEdit_ = EditKind::None;
+    const std::string before = text_;
+    text_ = target.text;
+    setSelStart(target.selStart);
+    setSelLength(target.selLength);
+    if (text_ == before) return;
+    raiseEditHandlers();
     if (text_ != before) raise(Edited);
+}
+
+void TextBox::forgetHistory() {
+    undoStates_.clear();
+    redoStates_.clear();
+    lastEdit_ = EditKind::None;
 }
 
 // ---- Label, Option, Check ----

@@ -29,6 +29,9 @@ enum class ImeMode { NoControl, Off, Hiragana, FullWidthAlpha };
 constexpr int kKeyBack = 8;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEsc = 27;
+// Ctrl+Y (and Ctrl+Shift+Z, the same command) puts back what Ctrl+Z took back.
+constexpr int kKeyRedo = 25;
+constexpr int kKeyUndo = 26;
 
 class Control {
 public:
@@ -78,7 +81,10 @@ public:
     // Can receive the focus: shown, enabled (its frames too) and of a kind that takes focus.
     bool canFocus() const;
     bool hasFocus() const;
-    // Gives the focus and runs GotFocus; does nothing when the control cannot take it.
+    // Gives the focus and runs GotFocus; does nothing when the control cannot take it. A
+    // numeric box the focus is given to (again, when it had it) has its whole text selected
+    // first, so that what is typed replaces it; a selection that GotFocus or the caller
+    // sets afterwards wins.
     void setFocus();
 
     // A key with a character code arrives while the control has the focus. Esc in a
@@ -94,6 +100,8 @@ public:
 
 protected:
     virtual bool focusable() const { return false; }
+    // The focus is given to the control, before GotFocus.
+    virtual void focusGiven() {}
     // What the control does with a key: its KeyPress handler, then its own response.
     virtual void typed(int code);
     void raise(const std::function<void()>& handler) const {
@@ -142,26 +150,59 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n) { maxLength_ = n; }
 
-    // Typing: KeyPress first (it may change or discard the key), then the edit.
+    // Typing: KeyPress first (it may change or discard the key), then the edit; Ctrl+Z
+    // and Ctrl+Y (kKeyUndo, kKeyRedo) take back and put back.
     void typed(int code) override;
     // An edit made by the toolkit itself (delete key, paste): new text and caret.
     void userEdit(const std::string& text, int selStart, int selLength);
 
+    // The box's own history of the user's edits: undo takes back the last edit (text and
+    // selection as they were before it), redo puts back the last one taken back. Either is
+    // a user edit when it changes the text. A run of typed characters, or of characters
+    // erased by Backspace, is one edit. A text set from code starts the history afresh.
+    void undo();
+    void redo();
+    bool canUndo() const { return !locked_ && !undoStates_.empty(); }
+    bool canRedo() const { return !locked_ && !redoStates_.empty(); }
+
     std::function<void()> Change;
-    // The user changed the text through the toolkit (delete key, cut, paste, drop), which
-    // announces no key press; runs after Change.
+    // The user changed the text otherwise than by typing a character (delete key, cut,
+    // paste, drop, undo, redo); runs after Change.
     std::function<void()> UserEdit;
-    // The user changed the text: a key that changed it, or an edit of the toolkit. Runs
-    // last (after Change and UserEdit); never for a text set from code, nor for a click, a
-    // focus or a key (Enter, say) that leaves the text as it was.
+    // The user changed the text: a key that changed it, an edit of the toolkit, an undo or
+    // a redo. Runs last (after Change and UserEdit); never for a text set from code, nor
+    // for a click, a focus or a key (Enter, say) that leaves the text as it was.
     std::function<void()> Edited;
 
 protected:
     bool focusable() const override { return true; }
+    void focusGiven() override;
 
 private:
+    // The text and selection as the user sees them.
+    struct Shown {
+        std::string text;
+        int selStart = 0, selLength = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    // Which kind of edit the last one was, so that a run of keys is one step.
+    enum class EditKind { None, Typing, Erasing, Other };
+    Shown shown() const { return {text_, selStart_, selLength_}; }
+    // Change and UserEdit of a user's edit; what their handlers write into the box belongs
+    // to that edit (a full-width digit made half-width), not to a new history.
+    void raiseEditHandlers();
+    // The user's edit from `before` to the text now: one step of the history, then Edited.
+    void edited(const Shown& before, EditKind kind);
+    // Undo or redo: the last state of `from` is shown, the present one goes to `to`.
+    void stepHistory(std::vector<Shown>& from, std::vector<Shown>& to);
+    void forgetHistory();
     void replaceSelection(const std::string& with);
     void setTextKeepCaret(const std::string& text);
+    std::vector<Shown> undoStates_;  // states before each edit, the last edit last
+    std::vector<Shown> redoStates_;  // states after each edit taken back
+    EditKind lastEdit_ = EditKind::None;
+    Shown afterLastEdit_;
+    int inUserEdit_ = 0;
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;

@@ -61,8 +61,7 @@ void Form7::chk_1_Click() {
 }
 
 // The height of the surcharge inertia and the coefficient enter the upright wall's forces.
-void Form7::txt_1_Change() { stale_.changed(txt_1); }
+// What the program writes into them (the hand-over, a switch, an opened file) is no edit.
+void Form7::txt_1_Edited() { stale_.changed(txt_1); }
 
-void Form7::txt_ka_Change() {
-    if (!handingOverKa_) stale_.changed(txt_ka);
-}
+void Form7::txt_ka_Edited() { stale_.changed(txt_ka); }

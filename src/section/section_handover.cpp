@@ -109,13 +109,6 @@ void Form7::spaceWaitingRows() {
 // coefficient by dropStaleRows, as every row is, rather than emptied (a row of an opened
 // project keeps its bar when a refused coefficient is replaced by the one the wall gives).
 bool Form7::takeOverKa() {
-    handingOverKa_ = true;
-    const bool taken = writeKa();
-    handingOverKa_ = false;
-    return taken;
-}
-
-bool Form7::writeKa() {
     const KaMode ka = designChoices(program_).kaMode;
     if (ka == KaMode::Typed) {
         opt1.setValue(true);

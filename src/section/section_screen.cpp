@@ -63,8 +63,8 @@ Form7::Form7(Program& program) : plat::Form(program, kName, plat::FormKind::MdiC
     placeControls();
     drawSketch();
     chk_1.Click = [this] { chk_1_Click(); };
-    txt_1.Change = [this] { txt_1_Change(); };
-    txt_ka.Change = [this] { txt_ka_Change(); };
+    txt_1.Edited = [this] { txt_1_Edited(); };
+    txt_ka.Edited = [this] { txt_ka_Edited(); };
     cmd1.Click = [this] { cmd1_Click(); };
     cmd3.Click = [this] { cmd3_Click(); };
     cmd4.Click = [this] { cmd4_Click(); };

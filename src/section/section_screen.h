@@ -244,8 +244,9 @@ public:
     void enableHeightField(bool on);
     // Whether the surcharge-inertia tick counts (see the free function below).
     bool surchargeInertiaCounts();
-    void txt_1_Change();
-    void txt_ka_Change();
+    // The user edited the height of the surcharge inertia or the coefficient.
+    void txt_1_Edited();
+    void txt_ka_Edited();
 
     // Section earth-pressure coefficient.
     void Doatu();
@@ -278,8 +279,6 @@ public:
 
 private:
     void placeControls();
-    // The box and options of the section KA as the design conditions give it (takeOverKa).
-    bool writeKa();
     // The current stability result gives no ground reaction for the location's forces.
     bool reactionRefuses(int loc);
     // Names the refused locations by their letters below the grid, or empties the line.
@@ -295,8 +294,6 @@ private:
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
     EntryFields fields_;
-    // The hand-over is writing the section KA: the box's change drops nothing by itself.
-    bool handingOverKa_ = false;
     // The refused locations, indexed by check location.
     std::array<bool, 11> refused_{};
     // The unnamed lines and captions of the fixed sketch.

@@ -179,7 +179,12 @@ struct ChainCase {
 
 TEST_F(ConditionsFields, EnterChain) {
     auto none = [](Form3&) {};
-    auto normal = [](Form3& s) { s.cmd1.press(); };
+    // A fresh screen shows the short-term row until the normal case is chosen after the
+    // seismic one (or a new project hides it).
+    auto normal = [](Form3& s) {
+        s.cmd2.press();
+        s.cmd1.press();
+    };
     auto seismicCase = [](Form3& s) { s.cmd2.press(); };
     auto kaDirect = [](Form3& s) { s.opt1.setValue(true); };
     auto directDisabled = [](Form3& s) { s.cmd5.setEnabled(false); };

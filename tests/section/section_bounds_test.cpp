@@ -9,6 +9,7 @@
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
 #include "support/scripted_services.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(SectionBounds, AKaNoWallHasIsNamedWithItsRange) {
         {"0.3", ""},
     };
     for (const Case& c : cases) {
-        s().txt_ka.setText(c.text);
+        screen_input::typeOver(s().txt_ka, c.text);
         s().txt1.setFocus();
         svc.clear();
         s().cmd1.press();
@@ -49,7 +50,7 @@ TEST_F(SectionBounds, AKaNoWallHasIsNamedWithItsRange) {
         EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{c.message}) << c.text;
         EXPECT_EQ(svc.messages[0].title, "エラーメッセージ");
         EXPECT_TRUE(focused(s().txt_ka)) << c.text;
-        EXPECT_EQ(s().txt_ka.selText(), c.text) << c.text;
+        EXPECT_EQ(s().txt_ka.selText(), s().txt_ka.text()) << c.text;
         EXPECT_EQ(prog.sectionCheckDone, 0) << c.text;
     }
 }

@@ -108,9 +108,9 @@ const HistoryCase kCases[] = {
      [](Session& s) {
          s.design(kSeismic);
          s.sec().chk_1.userClick();
-         s.sec().txt_1.setText("1.5");
+         screen_input::typeOver(s.sec().txt_1, "1.5");
          s.sectionCheck();
-         s.sec().txt_1.setText("3");
+         screen_input::typeOver(s.sec().txt_1, "3");
          s.sectionCheck();
      }},
     {"KeyHeightTyped", Wall{"Key15", {}, "", LoadCase::Normal, "1.5"},

@@ -208,8 +208,8 @@ TEST_P(SectionSurchargeInertia, FollowsLoadCaseAndMethod) {
         EXPECT_EQ(field->enabled(), c.fieldEnabled) << field->name();
     }
     EXPECT_EQ(s.txt_1.text(), c.heightText);
-    // Emptying the height box counts as its change: location 1's stresses go.
-    EXPECT_EQ(s.lbl1.caption().empty(), std::string(c.heightText).empty());
+    // A height the hand-over empties is one that does not count: no edit, nothing goes.
+    EXPECT_EQ(s.lbl1.caption(), "0.512");
 }
 
 INSTANTIATE_TEST_SUITE_P(

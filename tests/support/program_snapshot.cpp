@@ -26,9 +26,6 @@ std::string content(const plat::Control& c) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 std::vector<std::string> lines(Program& p, bool state) {
     std::vector<std::string> forms;

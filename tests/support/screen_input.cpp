@@ -1,10 +1,17 @@
 #include "support/screen_input.h"
 
 #include "conditions/conditions_screen.h"
+#include "platform/utf8.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 
 namespace screen_input {
+
+void typeOver(plat::TextBox& box, const std::string& text) {
+    box.setFocus();
+    box.selectAll();
+    for (char32_t cp : plat::toCodePoints(text)) box.keyPress(static_cast<int>(cp));
+}
 
 void typeDesignValues(Form3& c, const std::string& site, bool cohesion) {
     c.txt1.setText(site);

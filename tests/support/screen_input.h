@@ -10,8 +10,15 @@
 
 class Form3;
 class Form4;
+namespace plat {
+class TextBox;
+}
 
 namespace screen_input {
+
+// The user replaces a box's text: the focus, the whole text selected, the new text key by
+// key (an edit of the box, unlike a text the program sets).
+void typeOver(plat::TextBox& box, const std::string& text);
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -272,8 +275,18 @@ protected:
         std::vector<int> codes = keyCodes(*e);
         bool ctrlLetter = (e->modifiers() & Qt::ControlModifier) && !codes.empty() && codes.front() < 27 &&
                           e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
+        if (ctrlLetter && (e->key() == Qt::Key_Z || e->key() == Qt::Key_Y)) {
+            // Undo and redo are the box's own: Qt keeps no history of a text the model writes.
+            // Ctrl+Shift+Z is redo as Ctrl+Y is.
+            const bool redo = e->key() == Qt::Key_Y || (e->modifiers() & Qt::ShiftModifier);
+            dispatch([this, b, redo] {
+                reportEdit();
+                b->keyPress(redo ? plat::kKeyRedo : plat::kKeyUndo);
+            });
+            return;
+        }
         if (ctrlLetter && isEditShortcut(e->key())) {
-            // Copy, cut, paste, undo and select-all: KeyPress may cancel them, then Qt does them.
+            // Copy, cut, paste and select-all: KeyPress may cancel them, then Qt does them.
             int code = codes.front();
             dispatch([this, b, code, e] {
                 reportEdit();
@@ -343,12 +356,40 @@ protected:
         });
     }
 
+    // The box's edit menu: undo and redo from the model's history, the clipboard commands
+    // from Qt, whose edits reach the model as any edit of Qt does.
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        plat::TextBox* b = box_();
+        if (!b) return QLineEdit::contextMenuEvent(e);
+        dispatch([this] { reportEdit(); });
+        QMenu menu(this);
+        const bool editable = !isReadOnly();
+        const bool selected = hasSelectedText();
+        auto add = [&menu](const char* caption, bool enabled, auto run) {
+            QAction* action = menu.addAction(QString::fromUtf8(caption));
+            action->setEnabled(enabled);
+            QObject::connect(action, &QAction::triggered, &menu, run);
+        };
+        add("元に戻す(&U)", b->canUndo(), [this] { if (plat::TextBox* t = box_()) dispatch([t] { t->undo(); }); });
+        add("やり直し(&R)", b->canRedo(), [this] { if (plat::TextBox* t = box_()) dispatch([t] { t->redo(); }); });
+        menu.addSeparator();
+        add("切り取り(&T)", editable && selected, [this] { cut(); });
+        add("コピー(&C)", selected, [this] { copy(); });
+        add("貼り付け(&P)", editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+        add("削除(&D)", editable && selected, [this] { del(); });
+        menu.addSeparator();
+        add("すべて選択(&A)", !text().isEmpty() && selectedText() != text(), [this] {
+            selectAll();
+            dispatch([this] { reportEdit(); });
+        });
+        menu.exec(e->globalPos());
+    }
+
 private:
     plat::TextBox* box_() const { return static_cast<plat::TextBox*>(control()); }
 
     static bool isEditShortcut(int key) {
-        return key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y ||
-               key == Qt::Key_A;
+        return key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_A;
     }
 
     std::pair<int, int> qtSelection() const {

@@ -1,0 +1,207 @@
+// Undo and redo in the entry boxes, driven by real key and mouse events on the offscreen
+// platform: typed text, pasted text and a deleted character in a conditions box, a
+// dimension box, a design spacing box and a box of the key dialog are each taken back by
+// Ctrl+Z and by the edit menu's 元に戻す, and put back by Ctrl+Y, Ctrl+Shift+Z and やり直し.
+// Each step that changes the text drops what depends on the box, as typing does.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "common/program.h"
+#include "conditions/conditions_screen.h"
+#include "conditions/ground_shape.h"
+#include "platform/qt/desktop_view.h"
+#include "section/section_screen.h"
+#include "stability/dimension_screen.h"
+#include "stability/shear_key_dialogs.h"
+#include "support/fixture_walls.h"
+#include "support/scripted_services.h"
+#include "support/standing_results.h"
+
+namespace {
+
+// A box, the screen command that brings it up, and what depends on it.
+struct BoxCase {
+    const char* name;
+    std::function<plat::TextBox&(Program&)> box;
+    // Brings the box's screen to the front; a dialog is opened by its own command instead.
+    std::function<void(Program&)> bringUp;
+    std::function<void(Program&)> openDialog;
+    // Puts back what depends on the box, and tells whether it stands.
+    std::function<void(Program&)> stand;
+    std::function<bool(Program&)> stands;
+};
+
+void standStability(Program& p) { fixture::standStabilityResult(p); }
+bool stabilityStands(Program& p) { return p.hasResult(); }
+
+void backToDimensions(Program& p) { p.form<Form7>().cmd3.press(); }
+void backToConditions(Program& p) {
+    backToDimensions(p);
+    p.form<Form4>().cmd2.press();
+    p.form<Form23>().cmd2.press();
+}
+
+const BoxCase kBoxes[] = {
+    {"ConditionsSoilWeight", [](Program& p) -> plat::TextBox& { return p.form<Form3>().txt5; }, backToConditions,
+     nullptr, standStability, stabilityStands},
+    {"DimensionSpan", [](Program& p) -> plat::TextBox& { return p.form<Form4>().txt14; }, backToDimensions, nullptr,
+     standStability, stabilityStands},
+    {"DesignSpacing", [](Program& p) -> plat::TextBox& { return p.form<Form7>().txt1; }, [](Program&) {}, nullptr,
+     [](Program& p) {
+         p.form<Form7>().lbl4.setCaption("O.K");
+         fixture::standSectionCheck(p);
+     },
+     [](Program& p) { return !p.form<Form7>().lbl4.caption().empty() && p.checkCurrent(); }},
+    {"KeyDialogPosition", [](Program& p) -> plat::TextBox& { return p.form<Form19>().txt2; }, backToDimensions,
+     [](Program& p) { p.form<Form4>().cmd5.press(); }, standStability, stabilityStands},
+};
+
+class BoxUndo : public ::testing::TestWithParam<BoxCase> {
+protected:
+    BoxUndo() : program(svc), view(program) {
+        registerForms(program);
+        view.setToolbarSource([this] { return program.mainToolbar(); });
+        program.form<MDIForm1>();
+        fixture::enterWall(program, fixture::Wall::HeelToeKey);
+        view.sync();
+    }
+
+    QLineEdit* edit(plat::TextBox& box) { return qobject_cast<QLineEdit*>(view.widgetOf(box)); }
+
+    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(w, k, mods);
+    }
+    static void type(QWidget* w, const char* chars) { QTest::keyClicks(w, QString::fromUtf8(chars)); }
+
+    // A right click's menu, and the item chosen in it with the mouse. False when the item
+    // was greyed.
+    static bool chooseFromMenu(QLineEdit* w, const char* caption) {
+        bool enabled = false;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            shown = true;
+            for (QAction* action : menu->actions()) {
+                if (action->text() != QString::fromUtf8(caption)) continue;
+                enabled = action->isEnabled();
+                if (enabled) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            }
+            if (menu->isVisible()) menu->close();
+        });
+        const QPoint at = w->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        EXPECT_TRUE(shown) << "the edit menu opened";
+        return enabled;
+    }
+
+    // One edit made, then taken back and put back every way: each way shows the text in the
+    // box and on screen, and drops what depends on the box.
+    void roundTrip(const BoxCase& c, plat::TextBox& box, const std::function<void(QLineEdit*)>& make,
+                   const std::string& made, const std::string& what) {
+        QLineEdit* w = edit(box);
+        const std::string before = box.text();
+        auto expectStep = [&](const std::string& text, const char* step) {
+            EXPECT_EQ(box.text(), text) << what << ", " << step;
+            EXPECT_EQ(w->text().toStdString(), text) << what << ", " << step;
+            EXPECT_FALSE(c.stands(program)) << what << ", " << step << ": what depends on the box is dropped";
+            c.stand(program);
+        };
+        c.stand(program);
+        ASSERT_TRUE(c.stands(program));
+        make(w);
+        expectStep(made, "made");
+        key(w, Qt::Key_Z, Qt::ControlModifier);
+        expectStep(before, "Ctrl+Z");
+        key(w, Qt::Key_Y, Qt::ControlModifier);
+        expectStep(made, "Ctrl+Y");
+        EXPECT_TRUE(chooseFromMenu(w, "元に戻す(&U)")) << what;
+        expectStep(before, "元に戻す");
+        EXPECT_TRUE(chooseFromMenu(w, "やり直し(&R)")) << what;
+        expectStep(made, "やり直し");
+        EXPECT_FALSE(chooseFromMenu(w, "やり直し(&R)")) << what << ": nothing more to put back";
+        EXPECT_TRUE(c.stands(program)) << what << ": a greyed item changes nothing";
+        key(w, Qt::Key_Z, Qt::ControlModifier);
+        expectStep(before, "Ctrl+Z again");
+        key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        expectStep(made, "Ctrl+Shift+Z");
+    }
+
+    // Typed text over the selected value, a pasted one over it, then a deleted character.
+    void exercise(const BoxCase& c) {
+        plat::TextBox& box = c.box(program);
+        QLineEdit* w = edit(box);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(box.hasFocus());
+        ASSERT_EQ(w->selectedText().toStdString(), box.text()) << "the focus selected the whole text";
+        const std::string first = box.text();
+        roundTrip(c, box, [](QLineEdit* e) { type(e, "1.7"); }, "1.7", "typed");
+        QApplication::clipboard()->setText("2.4");
+        roundTrip(c, box,
+                  [](QLineEdit* e) {
+                      key(e, Qt::Key_A, Qt::ControlModifier);
+                      key(e, Qt::Key_V, Qt::ControlModifier);
+                  },
+                  "2.4", "pasted");
+        roundTrip(c, box,
+                  [](QLineEdit* e) {
+                      key(e, Qt::Key_Home);
+                      key(e, Qt::Key_Delete);
+                  },
+                  ".4", "deleted");
+        // Taken back to where the box began, edit by edit; then there is nothing more.
+        for (int i = 0; i < 3; ++i) key(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), first);
+        EXPECT_FALSE(chooseFromMenu(w, "元に戻す(&U)")) << "nothing more to take back";
+        EXPECT_EQ(box.text(), first);
+    }
+
+    ScriptedServices svc;
+    Program program;
+    plat::qt::DesktopView view;
+};
+
+TEST_P(BoxUndo, TypedPastedAndDeletedTextTakenBackAndPutBack) {
+    const BoxCase& c = GetParam();
+    c.bringUp(program);
+    if (!c.openDialog) {
+        plat::TextBox& box = c.box(program);
+        box.setFocus();
+        view.sync();
+        exercise(c);
+        return;
+    }
+    bool opened = false;
+    svc.modalScripts.push_back([&](plat::Form& dialog) {
+        opened = true;
+        view.sync();
+        auto& keyDialog = static_cast<ShearKeyDialog&>(dialog);
+        // It opens at its first stop, the height, selected whole; the engineer goes on to
+        // the position.
+        EXPECT_TRUE(keyDialog.txt1.hasFocus());
+        EXPECT_EQ(edit(keyDialog.txt1)->selectedText().toStdString(), keyDialog.txt1.text());
+        c.box(program).setFocus();
+        view.sync();
+        exercise(c);
+        keyDialog.cmd2.press();
+    });
+    c.openDialog(program);
+    EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxUndo, ::testing::ValuesIn(kBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
