@@ -108,16 +108,14 @@ void MDIForm1::FileNew() {
     for (const char* name : {"Form3", "Form23", "Form4", "Form7", "Form14", "Form19", "Form21", "Form22", "Form26"})
         program_.unload(name);
     Form3& form3 = program_.form<Form3>();
-    form3.cmd4.setEnabled(false);
     program_.unload("Form25");
     form3.setTop(0);
     form3.setLeft(0);
     form3.show();
     form3.txt1.setFocus();
     form3.txt1.selectAll();
-    form3.lbl46.setVisible(false);
-    form3.lbl47.setVisible(false);
-    form3.txt13.setVisible(false);
+    // A new project is in the normal case and shows that case's layout, as 常時 gives it.
+    form3.layOutForCase();
     stale_.changed("new project");
     setProjectPath("");
 }

@@ -450,13 +450,15 @@ void Form3::opt4_Click() {
 }
 
 // The button of the case in force only confirms it: nothing typed, computed or chosen for
-// it goes.
+// it goes, and the screen shows that case's layout.
 void Form3::cmd1_Click() {
     if (!opt3.value()) normalCase();
+    else layOutForCase();
 }
 
 void Form3::cmd2_Click() {
     if (!opt4.value()) seismicCase();
+    else layOutForCase();
 }
 
 void Form3::normalCase() {

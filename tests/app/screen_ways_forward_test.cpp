@@ -28,12 +28,12 @@ TEST(LoadCaseOption, ClickedBesideTheButtonActsAsTheButton) {
     Session s;
     s.main().FileNew();
     Form3& c = s.conditions();
-    c.cmd1.press();  // "常時" confirms the case of a new project: the screen stays as New left it
+    c.cmd1.press();  // "常時" confirms the case of a new project and lays the screen out for it
     c.opt_T.userClick();
     screen_input::typeDesignValues(c, "東京都");
     c.cmd6.press();
     s.prog.form<Form14>();  // the normal case's methods, loaded
-    EXPECT_EQ(layoutOf(c), (LoadCaseLayout{false, false, true}));
+    EXPECT_EQ(layoutOf(c), (LoadCaseLayout{false, false, false}));
     EXPECT_FALSE(c.txt15.text().empty());
 
     c.opt4.userClick();
