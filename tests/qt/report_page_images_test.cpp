@@ -60,11 +60,12 @@ const plat::DrawOp* textOp(const plat::RecordingSurface& s, const std::string& t
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
-// Normal case, back surcharge 4 kN/m2 with the 5 kN/m2 deduction: △PA and △PAX are 0,
-// and pages 3 and 6 show the term as taken.
+// Normal case with a typed KA, back surcharge 4 kN/m2 with the 5 kN/m2 deduction: △PA and
+// △PAX are 0, and pages 3 and 6 show the term as taken.
 TEST(ReportPageImages, DeductedSurchargeBelowFive) {
     Session s;
-    s.enter(Wall{"Q4", {{"txt21", "4"}}});
+    s.enter(Wall{"Q4", {{"txt21", "4"}}, "0.3"});
+    ASSERT_TRUE(s.dims().chk1.enabled());  // the deduction belongs to a typed KA
     s.dims().chk1.userClick();
     s.stabilityCheck();
     s.handOver();

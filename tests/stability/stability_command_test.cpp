@@ -497,3 +497,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The 5 kN/m2 deduction belongs to a typed KA: under a computed one its box is greyed, and
+// a tick left in it (an opened file) takes nothing off the back surcharge.
+TEST_F(StabilityCommand, AGreyedDeductionTickCountsForNothing) {
+    for (KaMode mode : {KaMode::Typed, KaMode::Computed}) {
+        conditions();
+        choice_input::setDesignChoices(prog, {.groundShape = GroundShape::OneSided, .kaMode = mode});
+        readyOneSided();
+        box("txt21").setText("10");
+        f().chk1.setValue(0);
+        f().cmd3.press();
+        ASSERT_TRUE(svc.messages.empty()) << svc.messages.front().text;
+        ASSERT_NE(prog.sigmaMax, 0);
+        const float whole = prog.surchargePressureDeltaPA;
+        ASSERT_GT(whole, 0);
+        f().chk1.setValue(1);
+        f().cmd3.press();
+        ASSERT_TRUE(svc.messages.empty()) << svc.messages.front().text;
+        if (mode == KaMode::Typed)
+            EXPECT_FLOAT_EQ(prog.surchargePressureDeltaPA, whole / 2);  // 5 of the 10 kN/m2 taken off
+        else
+            EXPECT_EQ(prog.surchargePressureDeltaPA, whole);
+    }
+}
