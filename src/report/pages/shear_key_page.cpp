@@ -17,8 +17,8 @@ namespace {
 
 // "=1.623 > 1.5  ∴ O.K" or "=1.423 < 1.5": the factor with the key and its verdict.
 std::string verdict(const Program& p, const StabilityCheck& withKey, bool passed) {
-    return "=" + f3(p.slidingSafetyFactorWithKey) + " " + relation(withKey, passed) + " " + withKey.limitText +
-           (passed ? "  ∴ O.K" : "");
+    return std::string("=").append(f3(p.slidingSafetyFactorWithKey)) + " " + relation(withKey, passed) + " " +
+           withKey.limitText + (passed ? "  ∴ O.K" : "");
 }
 
 void buildingCheck(plat::Surface& s, const Program& p, const StabilityCheck* withKey) {

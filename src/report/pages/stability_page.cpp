@@ -48,7 +48,7 @@ private:
     }
     // What follows " < B/6": "=4.000/6=0.667m".
     std::string partOfBase(const StabilityCheck& c) const {
-        return "=" + f3(p_.baseWidth) + "/" + std::to_string(c.baseDivisor) + "=" + f3(c.limit) + "m";
+        return std::string("=").append(f3(p_.baseWidth)) + "/" + std::to_string(c.baseDivisor) + "=" + f3(c.limit) + "m";
     }
 
     void mrLine() { line(blanks(16) + "抵抗モーメント Mr=ΣV･x=" + mr() + "kNm/m"); }
