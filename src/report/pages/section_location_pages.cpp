@@ -185,7 +185,7 @@ void report::HAIKIN_H(plat::Surface& s, const Program& p) {
     if (reaction == HeelReaction::WholeBase) {
         cantileverReaction(p, s, loc, "V5", "VR", p.reactionV5, p.reactionVR, p.heelLength);
     } else if (reaction == HeelReaction::FromToe) {
-        const std::string c = f3(p.contactLength[loc]);
+        const std::string c = operand(f3(p.contactLength[loc]));
         s.print(blanks(17) + "M2=V5･c^2/6=" + f3(p.reactionV5) + "×" + c + "^2/6=" + f3(p.reactionMoment[loc]) +
                 "kNm/m");
         s.print(blanks(17) + "S2=V5･c/2=" + f3(p.reactionV5) + "×" + c + "/2=" + f3(p.reactionShear[loc]) + "kN/m");

@@ -20,6 +20,7 @@ using page::blanks;
 using page::f3;
 using page::f4;
 using page::nf;
+using page::operand;
 
 class WallSection {
 public:
@@ -38,15 +39,21 @@ private:
     std::string PAX() const { return f3(p_.sectionPAX[loc_]); }
     std::string dPAX() const { return f3(p_.sectionDeltaPAX[loc_]); }
     std::string W() const { return f3(p_.wallWeightAbove[loc_]); }
+    // The same, where they follow an operator.
+    std::string dPAXOperand() const { return operand(dPAX()); }
+    std::string WOperand() const { return operand(W()); }
+    // An arm of the location, after its "×".
+    std::string arm(const PerLocation<float>& arms) const { return operand(f3(arms[loc_])); }
     std::string M() const { return nf(p_.designMoment[loc_], fmt::kDesignValue) + "Ncm/m"; }
     std::string S() const { return nf(p_.designShear[loc_], fmt::kDesignValue) + "N/m"; }
     // The earth-pressure part of M inside its braces.
-    std::string earthMoment() const { return PAX() + "×(" + H() + "/3)＋" + dPAX() + "×(" + H() + "/2)"; }
+    std::string earthMoment() const { return PAX() + "×(" + H() + "/3)＋" + dPAXOperand() + "×(" + H() + "/2)"; }
 
     void earthPressure() {
-        const std::string angles = nf(p_.deltaSection, fmt::kAngle) + "ﾟ＋" + nf(p_.rearFaceTheta, fmt::kWallBackAngle) + "ﾟ)=";
+        const std::string angles =
+            nf(p_.deltaSection, fmt::kAngle) + "ﾟ＋" + page::angleOperand(p_.rearFaceTheta, fmt::kWallBackAngle) + ")=";
         const std::string ka = nf(p_.activeCoefficientSection, fmt::kKaStated);
-        const std::string cosine = f4(p_.pressureCosine[loc_]);
+        const std::string cosine = operand(f4(p_.pressureCosine[loc_]));
         s_.print(blanks(18) + "PAX=1/2･KA･γ･H^2･cos(" + angles + "1/2×" + ka + "×" + nf(p_.soilUnitWeight, fmt::kUnitWeight) +
                  "×" + H() + "^2×" + cosine + "=" + PAX() + "kN/m");
         const SurchargeDeduction deduction = dimensionChoices(p_).surchargeDeduction;
@@ -66,7 +73,7 @@ private:
         const bool seismic = choices.seismic();
         if (choices.normal() || (seismic && choices.seismicMethod == SeismicMethod::K1)) {
             s_.print(blanks(18) + "M=PAX･n＋△PAX･n={" + earthMoment() + "}×10^5=" + M());
-            s_.print(blanks(18) + "S=PAX＋△PAX=(" + PAX() + "＋" + dPAX() + ")×10^3=" + S());
+            s_.print(blanks(18) + "S=PAX＋△PAX=(" + PAX() + "＋" + dPAXOperand() + ")×10^3=" + S());
             s_.print("");
         } else if (seismic && choices.withHeights()) {
             if (!surchargeInertiaCounts(p_))
@@ -81,9 +88,10 @@ private:
         const std::string kh = nf(p_.seismicKh, fmt::kKhShort);
         s_.print(blanks(17) + "たて壁重量 W=" + W() + "kN/m");
         s_.print(blanks(18) + "M=PAX･n＋△PAX･n＋W･Kh･y");
-        s_.print(blanks(19) + "={" + earthMoment() + "＋" + W() + "×" + kh + "×" + f3(p_.wallWeightArm[loc_]) +
+        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm) +
                  "}×10^5=" + M());
-        s_.print(blanks(18) + "S=PAX＋△PAX＋W･Kh=(" + PAX() + "＋" + dPAX() + "＋" + W() + "×" + kh + ")×10^3=" + S());
+        s_.print(blanks(18) + "S=PAX＋△PAX＋W･Kh=(" + PAX() + "＋" + dPAXOperand() + "＋" + WOperand() + "×" + kh +
+                 ")×10^3=" + S());
     }
 
     void fullInertia() {
@@ -91,12 +99,12 @@ private:
         const std::string W2 = f3(p_.backSoilWeight[loc_]), q = f3(p_.surchargeBack);
         s_.print(blanks(17) + "たて壁重量 W1=" + W() + "kN/m　  背面土重量 W2=" + W2 + "kN/m");
         s_.print(blanks(18) + "M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋q･Kh･y3");
-        s_.print(blanks(19) + "={" + earthMoment() + "＋" + W() + "×" + kh + "×" + f3(p_.wallWeightArm[loc_]));
-        s_.print(blanks(20) + "＋" + W2 + "×" + kh + "×" + f3(p_.backSoilArm[loc_]) + "＋" + q + "×" + kh + "×" +
-                 f3(p_.surchargeArm[loc_]) + "}×10^5=" + M());
+        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm));
+        s_.print(blanks(20) + "＋" + operand(W2) + "×" + kh + "×" + arm(p_.backSoilArm) + "＋" + q + "×" + kh + "×" +
+                 arm(p_.surchargeArm) + "}×10^5=" + M());
         s_.print(blanks(18) + "S=PAX＋△PAX＋W1･Kh＋W2･Kh＋q･Kh");
-        s_.print(blanks(19) + "=(" + PAX() + "＋" + dPAX() + "＋" + W() + "×" + kh + "＋" + W2 + "×" + kh + "＋" + q + "×" +
-                 kh + ")×10^3");
+        s_.print(blanks(19) + "=(" + PAX() + "＋" + dPAXOperand() + "＋" + WOperand() + "×" + kh + "＋" + operand(W2) +
+                 "×" + kh + "＋" + q + "×" + kh + ")×10^3");
         s_.print(blanks(19) + "=" + S());
     }
 

@@ -206,7 +206,7 @@ private:
                 line(blanks(16) + "底版の有効載荷面積 A'=B-2e=" + f3(p_.baseWidth) + "－2×" +
                      f3(std::fabs(p_.eccentricity)) + "=" + f3(p_.effectiveArea) + "m2/m");
                 line(H1);
-                line(blanks(16) + "滑動に対する抵抗力 RH=C･A'＋ΣV･μ=" + C + "×" + f3(p_.effectiveArea) + "＋" + sv +
+                line(blanks(16) + "滑動に対する抵抗力 RH=C･A'＋ΣV･μ=" + C + "×" + operand(f3(p_.effectiveArea)) + "＋" + sv +
                      "×" + mu + "=" + RH + "kN/m");
             }
         } else if (key && ch_.road()) {
