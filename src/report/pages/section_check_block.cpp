@@ -21,6 +21,7 @@ namespace fmt = page::fmt;
 using page::blanks;
 using page::f3;
 using page::nf;
+using page::operand;
 
 // The empty lines that keep a location's block where the page layout has it: one after
 // the bar line of the toe, two after the whole block of the heel. The refused block,
@@ -49,7 +50,7 @@ void concreteCheck(const Program& p, plat::Surface& s, int loc, const Display& u
     const std::string allow = nf(p.allowConcrete, fmt::kSectionConcreteAllow) + "N/mm2";
     page::printCheck(p, s, passed,
                      {blanks(17) + "・コンクリートの曲げ圧縮応力度",
-                      blanks(19) + "σc=2M/(k･j･b･d^2)=2×" + nf(u.mNmm, fmt::kDesignValue) + "/(" +
+                      blanks(19) + "σc=2M/(k･j･b･d^2)=2×" + operand(nf(u.mNmm, fmt::kDesignValue)) + "/(" +
                           nf(p.neutralAxisRatio[loc], fmt::kSectionProperty) + "×" +
                           nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×1000×" + nf(u.dMm, fmt::kDepthMm) + "^2)=" +
                           nf(p.concreteStress[loc], fmt::kSectionProperty) + "N/mm2",
