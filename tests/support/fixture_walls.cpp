@@ -149,7 +149,8 @@ void enterDimensions(Program& p, const DimensionEntry& entry) {
     // Leaving the toe box offers the front-soil choice of a wall with a toe, as on screen.
     d.txt12.setFocus();
     d.txt13.setFocus();
-    d.opt1.userClick();
+    // The vertical component is asked of the one-sided wall only; the other's frame is greyed.
+    if (d.Frame1.enabled()) d.opt1.userClick();
     if (d.Frame2.visible()) (entry.frontSoilLeftOut ? d.opt4 : d.opt3).userClick();
     if (entry.key) {
         d.opt6.userClick();
