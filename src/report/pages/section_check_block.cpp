@@ -62,8 +62,9 @@ void steelCheck(const Program& p, plat::Surface& s, int loc, const Display& u) {
     const std::string allow = nf(p.rebarAllow, fmt::kSectionRebarAllow) + "N/mm2";
     page::printCheck(p, s, passed,
                      {blanks(17) + "・鉄筋の引張応力度",
-                      blanks(19) + "σs=M/(As･j･d)=" + nf(u.mNmm, fmt::kDesignValue) + "/(" + f3(p.providedSteelArea[loc]) + "×" +
-                          nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×" + nf(u.dMm, fmt::kDepthMm) + ")=" +
+                      blanks(19) + "σs=M/(As･j･d)=" + nf(u.mNmm, fmt::kDesignValue) + "/(" +
+                          f3(p.providedSteelArea[loc]) + "×" + nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×" +
+                          nf(u.dMm, fmt::kDepthMm) + ")=" +
                           nf(p.rebarStress[loc], fmt::kSectionProperty) + "N/mm2",
                       passed ? blanks(33) + "<σsa=" + allow + "  " + page::kPassed : blanks(33) + ">σsa=" + allow});
 }
@@ -122,7 +123,8 @@ void printCheckBlock(const Program& p, plat::Surface& s, int loc) {
         const Display u{num::store(10.0 * p.effectiveDepth[loc]), num::store(10.0 * p.designMoment[loc])};
         const std::string ratio = nf(p.steelRatio[loc], fmt::kSteelRatio);
         s.print(blanks(17) + "n=15    b=100cm");
-        s.print(blanks(17) + "p=As/(b･d)=" + f3(p.providedSteelArea[loc]) + "/(1000×" + nf(u.dMm, fmt::kDepthMm) + ")=" + ratio);
+        s.print(blanks(17) + "p=As/(b･d)=" + f3(p.providedSteelArea[loc]) + "/(1000×" + nf(u.dMm, fmt::kDepthMm) +
+                ")=" + ratio);
         s.print(blanks(17) + "k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×" + ratio + "＋(15×" + ratio + ")^2}－15×" + ratio +
                 "=" + nf(p.neutralAxisRatio[loc], fmt::kSectionProperty));
         s.print(blanks(17) + "j=1－(K/3)=1－(" + nf(p.neutralAxisRatio[loc], fmt::kSectionProperty) + "/3)=" +

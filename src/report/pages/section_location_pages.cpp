@@ -163,9 +163,13 @@ void report::HAIKIN_E(plat::Surface& s, const Program& p) {
     section_pages::printCheckBlock(p, s, loc);
 }
 
-void report::HAIKIN_F(plat::Surface& s, const Program& p) { slabEnd(p, s, CheckLocation::kSlabFront, 2, "４）底版（前面固定部）"); }
+void report::HAIKIN_F(plat::Surface& s, const Program& p) {
+    slabEnd(p, s, CheckLocation::kSlabFront, 2, "４）底版（前面固定部）");
+}
 
-void report::HAIKIN_G(plat::Surface& s, const Program& p) { slabEnd(p, s, CheckLocation::kSlabRear, 5, "５）底版（後面固定部）"); }
+void report::HAIKIN_G(plat::Surface& s, const Program& p) {
+    slabEnd(p, s, CheckLocation::kSlabRear, 5, "５）底版（後面固定部）");
+}
 
 void report::prepareSectionCheck(Program& p, int loc) {
     // A refused location prints no check block, so its bar sets nothing.
