@@ -526,7 +526,7 @@ TEST_F(SpacingTest, PrintedQuantitiesGoWithTheirRow) {
     EXPECT_EQ(prog.providedSteelArea[2], 0.0f);
     EXPECT_GT(prog.backSoilWeight[2], 0);
     // The inertia height enters the upright wall's forces: both rows are emptied.
-    f().txt_1.setText("1.6");
+    f().txt_1.userEdit("1.6", 3, 0);
     cleared(1);
     cleared(2);
 
