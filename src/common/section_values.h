@@ -16,7 +16,8 @@ struct SectionValues {
     std::optional<int> sectionCheckDone;
     int sectionCheckDoneValue() const { return sectionCheckDone.value_or(0); }
 
-    // The results of each location; never reset, only overwritten by the next computation.
+    // The results of each location; overwritten by the next computation, and emptied only
+    // for a location the wall does not have.
     PerLocation<std::string> barName{};
     PerLocation<float> barArea{};            // cm2, one bar (a pair: the mean)
     PerLocation<float> barPerimeter{};       // cm
@@ -55,6 +56,22 @@ struct SectionValues {
     // Fixed-end moments shared by locations 5, 6 and 7, kN·m per metre.
     float fixedEndC1 = 0, fixedEndC21 = 0, fixedEndC22 = 0, fixedEndC2 = 0;
 
+    // The further quantities that a location's page prints, as its design worked them out.
+    // They are not saved (opening a project works them out again) and go with the row:
+    // an emptied row or a dropped section result leaves none of them to print.
+    PerLocation<float> soilDepth{};          // m, H: the back soil pressing on an upright-wall location
+    PerLocation<float> pressureCosine{};     // cos(θ＋δ) of the earth pressure on it
+    PerLocation<float> backSoilWeight{};     // kN per metre, W2: the back soil above it
+    PerLocation<float> surchargeArm{};       // m, y3: the arm of the surcharge inertia above it
+    PerLocation<float> contactLength{};      // m, c: the heel's contact beyond its root
+    PerLocation<float> providedSteelArea{};  // mm2 per metre, As: the bars at the design spacing
+
+    void clearDesignQuantities(int loc) {
+        for (PerLocation<float>* field :
+             {&soilDepth, &pressureCosine, &backSoilWeight, &surchargeArm, &contactLength, &providedSteelArea})
+            (*field)[loc] = 0;
+    }
+
     // A location the wall does not have holds nothing, as in a fresh program.
     void clearLocation(int loc) {
         barName[loc].clear();
@@ -65,6 +82,7 @@ struct SectionValues {
               &designSpacing, &steelRatio, &neutralAxisRatio, &leverArmRatio, &concreteStress, &rebarStress,
               &shearStress, &sectionPAX, &sectionDeltaPAX, &wallWeightAbove, &wallWeightArm, &backSoilArm})
             (*field)[loc] = 0;
+        clearDesignQuantities(loc);
     }
 
     // Section earth-pressure coefficient and the surcharge-inertia height of the section design.

@@ -37,6 +37,16 @@ enum class ReactionNeeded {
 using ForceProcedure = void (*)(Program& program, int loc);
 
 struct CheckLocation {
+    // The locations by name, as r numbers them; 3 and 4 never exist.
+    static constexpr int kWallMiddle = 1;  // the upright wall at mid-height
+    static constexpr int kWallFixed = 2;   // the upright wall at its fixed end on the slab
+    static constexpr int kSlabCentre = 5;  // the slab between the walls at mid-span
+    static constexpr int kSlabFront = 6;   // its fixed end at the front wall
+    static constexpr int kSlabRear = 7;    // its fixed end at the rear wall
+    static constexpr int kHeel = 8;        // the heel at its fixed end
+    static constexpr int kToe = 9;         // the toe at its fixed end
+    static constexpr int kKey = 10;        // the shear key at its fixed end
+
     int loc;
     SectionMember member;
     // The member as the messages name it, and the row's caption on the screen (its letter,
@@ -55,14 +65,14 @@ struct CheckLocation {
 };
 
 inline constexpr std::array<CheckLocation, 8> kCheckLocations = {{
-    {1, SectionMember::Wall, "たて壁", "Ａ 中央部", ThicknessRule::WallMean, wallForces, ReactionNeeded::None, true},
-    {2, SectionMember::Wall, "たて壁", "Ｂ 固定部", ThicknessRule::WallBottom, wallForces, ReactionNeeded::None, true},
-    {5, SectionMember::Slab, "底版", "Ｃ 中央部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, false},
-    {6, SectionMember::Slab, "底版", "Ｄ前固定部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, true},
-    {7, SectionMember::Slab, "底版", "Ｅ後固定部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, true},
-    {8, SectionMember::Heel, "かかと版", "Ｆ 固定部", ThicknessRule::Slab, heelForces, ReactionNeeded::Heel, true},
-    {9, SectionMember::Toe, "つま先版", "Ｇ 固定部", ThicknessRule::Slab, toeForces, ReactionNeeded::Toe, true},
-    {10, SectionMember::Key, "突起", "Ｈ 固定部", ThicknessRule::Key, keyForces, ReactionNeeded::None, true},
+    {CheckLocation::kWallMiddle, SectionMember::Wall, "たて壁", "Ａ 中央部", ThicknessRule::WallMean, wallForces, ReactionNeeded::None, true},
+    {CheckLocation::kWallFixed, SectionMember::Wall, "たて壁", "Ｂ 固定部", ThicknessRule::WallBottom, wallForces, ReactionNeeded::None, true},
+    {CheckLocation::kSlabCentre, SectionMember::Slab, "底版", "Ｃ 中央部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, false},
+    {CheckLocation::kSlabFront, SectionMember::Slab, "底版", "Ｄ前固定部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, true},
+    {CheckLocation::kSlabRear, SectionMember::Slab, "底版", "Ｅ後固定部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, true},
+    {CheckLocation::kHeel, SectionMember::Heel, "かかと版", "Ｆ 固定部", ThicknessRule::Slab, heelForces, ReactionNeeded::Heel, true},
+    {CheckLocation::kToe, SectionMember::Toe, "つま先版", "Ｇ 固定部", ThicknessRule::Slab, toeForces, ReactionNeeded::Toe, true},
+    {CheckLocation::kKey, SectionMember::Key, "突起", "Ｈ 固定部", ThicknessRule::Key, keyForces, ReactionNeeded::None, true},
 }};
 
 // The location numbers alone, in row order (the project file keeps its lines in it).

@@ -46,6 +46,8 @@ void Form7::bindFields() {
 
 void Form7::designBoxTouched(int loc) {
     for (plat::Label* result : row(loc).results) result->setCaption("");
+    // The bars at the old spacing are no longer the ones provided.
+    program_.providedSteelArea[loc] = 0;
     checkOutdated();
 }
 

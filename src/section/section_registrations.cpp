@@ -13,13 +13,13 @@ void Form7::registerForLowerFloors(Program& program) {
     });
     // Only a section screen that exists can show the key's row.
     registry.registerDrop(Stale::KeyRow, [&program] {
-        if (program.isLoaded(Form7::kName)) program.form<Form7>().forgetRow(10);
+        if (program.isLoaded(Form7::kName)) program.form<Form7>().forgetRow(CheckLocation::kKey);
     });
     registry.registerDrop(Stale::SectionScreen, [&program] { program.form<Form7>().hide(); });
     registry.registerDrop(Stale::UprightWallRows, [&program] {
         Form7& sections = program.form<Form7>();
-        sections.forgetRow(1);
-        sections.forgetRow(2);
+        sections.forgetRow(CheckLocation::kWallMiddle);
+        sections.forgetRow(CheckLocation::kWallFixed);
     });
     // The section check alone: the rows wait for the hand-over's comparison; saving over
     // the file and the preview wait for a new check, as after an edit on this screen.

@@ -339,6 +339,8 @@ void Form7::Hihyouji_3() {
     clearGrid();
     txt_ka.setText("");
     program_.dropCheck();
+    // Nothing that the rows were designed with is left to print.
+    for (const CheckLocation& at : kCheckLocations) program_.clearDesignQuantities(at.loc);
 }
 
 KaMode sectionKaMode(const Program& program) {

@@ -69,6 +69,7 @@ void Form7::forgetRow(int loc) {
     r.computed.setCaption("");
     r.design.setText("");
     for (plat::Label* result : r.results) result->setCaption("");
+    program_.clearDesignQuantities(loc);
     checkOutdated();
 }
 

@@ -87,6 +87,7 @@ void heelForces(Program& p, int loc) {
     requireGroundReaction(p, loc);
     const double h = p.heelLength;
     cantileverLoad(p, loc, p.slabLoadW2, p.slabLoadW3, h);
+    p.contactLength[loc] = 0;
     if (heelReaction(p) == HeelReaction::WholeBase) {
         // The reaction runs from V5 at the root to VR at the end.
         p.reactionMoment[loc] = store(cantileverMoment(p.reactionV5, p.reactionVR, h));
@@ -94,7 +95,8 @@ void heelForces(Program& p, int loc) {
     } else {
         // Contact from the toe end up to Xn: the part beyond the heel root is a triangle
         // from V5 down to zero.
-        const double c = heelContactLength(p);
+        p.contactLength[loc] = store(heelContactLength(p));
+        const double c = p.contactLength[loc];
         p.reactionMoment[loc] = store(double(p.reactionV5) * c * c / 6);
         p.reactionShear[loc] = store(double(p.reactionV5) * c / 2);
     }

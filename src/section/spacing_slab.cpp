@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "section/check_locations.h"
 #include "section/design_forces.h"
 #include "section/section_screen.h"
 
@@ -20,7 +21,7 @@ public:
         requireGroundReaction(p_, loc_);
         const double w1 = p_.slabLoadW1, s = p_.innerSpan;
         p_.fixedEndC1 = store(w1 * s * s / 12);
-        if (loc_ == 5) {
+        if (centre()) {
             p_.loadMoment[loc_] = store(w1 * s * s / 8 - p_.fixedEndC1);
         } else {
             p_.loadMoment[loc_] = p_.fixedEndC1;
@@ -30,11 +31,13 @@ public:
         fixedEndMoments(reaction);
         reactionTerms(reaction);
         p_.designMoment[loc_] = store(1e5 * std::fabs(double(p_.loadMoment[loc_]) - p_.reactionMoment[loc_]));
-        if (loc_ != 5)
+        if (!centre())
             p_.designShear[loc_] = store(1e3 * std::fabs(double(p_.loadShear[loc_]) - p_.reactionShear[loc_]));
     }
 
 private:
+    bool centre() const { return loc_ == CheckLocation::kSlabCentre; }
+
     // Fixed-end moments of a trapezoid from `high` down to `low`: at the high end and at the low end.
     double highEnd(double high, double low) const { return low * s2() / 12 + (high - low) * s2() / 20; }
     double lowEnd(double high, double low) const { return low * s2() / 12 + (high - low) * s2() / 30; }
@@ -42,7 +45,8 @@ private:
 
     void fixedEndMoments(Reaction reaction) {
         const double v2 = p_.reactionV2, v4 = p_.reactionV4;
-        const bool front = loc_ == 5 || loc_ == 6, rear = loc_ == 5 || loc_ == 7;
+        const bool front = centre() || loc_ == CheckLocation::kSlabFront;
+        const bool rear = centre() || loc_ == CheckLocation::kSlabRear;
         switch (reaction) {
         case Reaction::Falling:
             if (front) p_.fixedEndC21 = store(highEnd(v2, v4));
@@ -65,7 +69,7 @@ private:
         const double c21 = p_.fixedEndC21, c22 = p_.fixedEndC22, c2 = p_.fixedEndC2;
         const bool falling = reaction == Reaction::Falling;
         const double high = falling ? v2 : v4, low = falling ? v4 : v2;
-        if (loc_ == 5) {
+        if (centre()) {
             const double m2 = reaction == Reaction::Uniform
                                   ? sigma * s2() / 8 - c2
                                   : low * s2() / 8 + (high - low) * s2() / (9 * std::sqrt(3.0)) - (c21 + c22) / 2;
@@ -92,8 +96,8 @@ private:
 void slabForces(Program& program, int loc) { SlabForces(program, loc).run(); }
 
 bool underLargerOrdinate(int loc, SpanReaction reaction) {
-    // The front end (6) is the high one of a reaction falling towards the rear wall.
-    return (loc == 6) == (reaction == SpanReaction::Falling);
+    // The front end is the high one of a reaction falling towards the rear wall.
+    return (loc == CheckLocation::kSlabFront) == (reaction == SpanReaction::Falling);
 }
 
 SpanReaction spanReaction(const Program& p) {

@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "conditions/design_choices.h"
+#include "section/check_locations.h"
 #include "section/design_forces.h"
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
@@ -18,6 +19,9 @@ public:
     WallForces(Program& program, int loc) : p_(program), loc_(loc) {}
 
     void run() {
+        // The back soil and the surcharge count as inertia below only where they are asked for.
+        p_.backSoilWeight[loc_] = 0;
+        p_.surchargeArm[loc_] = 0;
         earthPressure();
         const DesignChoices choices = designChoices(p_);
         const bool normal = choices.normal();
@@ -32,7 +36,9 @@ public:
                 setForces(moment() + kh * w * y, shear() + kh * w);
             } else {
                 const double q = p_.surchargeBack;
-                const double w2 = backSoilWeight(), y2 = p_.backSoilArm[loc_], y3 = surchargeArm();
+                p_.backSoilWeight[loc_] = num::store(backSoilWeight());
+                p_.surchargeArm[loc_] = num::store(surchargeArm());
+                const double w2 = p_.backSoilWeight[loc_], y2 = p_.backSoilArm[loc_], y3 = p_.surchargeArm[loc_];
                 setForces(moment() + kh * w * y + kh * w2 * y2 + kh * q * y3, shear() + kh * w + kh * w2 + kh * q);
             }
         }
@@ -43,18 +49,21 @@ private:
     // Height of the rear wall above the slab top, and depth of back soil above the section,
     // each a single like every named value.
     float hw() const { return num::store(double(p_.rearWallUpperHeight) + p_.backSoilAboveSlab); }
-    float depth() const { return loc_ == 1 ? num::store(hw() / 2.0 - p_.rearWallUpperHeight) : p_.backSoilAboveSlab; }
+    bool middle() const { return loc_ == CheckLocation::kWallMiddle; }
+    float depth() const { return middle() ? num::store(hw() / 2.0 - p_.rearWallUpperHeight) : p_.backSoilAboveSlab; }
 
     void earthPressure() {
         const double ka = p_.activeCoefficientSection, gamma = p_.soilUnitWeight, q = p_.surchargeBack;
-        const double h = depth();
         // A section at or above the soil surface has no soil pressing on it.
-        if (h <= 0) {
+        const float depth = this->depth();
+        p_.soilDepth[loc_] = depth > 0 ? depth : 0.0f;
+        const double h = p_.soilDepth[loc_], c = std::cos(num::rad(double(p_.rearFaceTheta) + p_.deltaSection));
+        p_.pressureCosine[loc_] = num::store(c);
+        if (h == 0) {
             p_.sectionPAX[loc_] = 0;
             p_.sectionDeltaPAX[loc_] = 0;
             return;
         }
-        const double c = std::cos(num::rad(double(p_.rearFaceTheta) + p_.deltaSection));
         p_.sectionPAX[loc_] = num::store(0.5 * ka * gamma * h * h * c);
         if (dimensionChoices(p_).surchargeDeduction == SurchargeDeduction::Deduct5) {
             const double deducted = ka * (q - 5) * h * c;
@@ -66,7 +75,7 @@ private:
 
     // ΔPAX acts at H/2 and PAX at H/3 above the section.
     double moment() const {
-        const double h = depth();
+        const double h = p_.soilDepth[loc_];
         return h * p_.sectionDeltaPAX[loc_] / 2 + h * p_.sectionPAX[loc_] / 3;
     }
     double shear() const { return double(p_.sectionPAX[loc_]) + p_.sectionDeltaPAX[loc_]; }
@@ -83,7 +92,7 @@ private:
         const double rT = p_.rearWallTopWidth, rI = p_.rearWallInnerBatter, rO = p_.rearWallOuterBatter;
         float* a = p_.subArea;
         float* z = p_.subAreaY;
-        if (loc_ == 1) {
+        if (middle()) {
             a[1] = num::store(hw / 2 * rT);  z[1] = num::store(hw / 4);
             a[2] = num::store(hw * rI / 8);  z[2] = num::store(hw / 6);
             a[3] = num::store(hw * rO / 8);  z[3] = num::store(hw / 6);
@@ -95,7 +104,7 @@ private:
         const double area = double(a[1]) + a[2] + a[3];
         p_.wallWeightAbove[loc_] = num::store(p_.concreteUnitWeight * area);
         p_.wallWeightArm[loc_] = num::store(num::div(double(a[1]) * z[1] + double(a[2]) * z[2] + double(a[3]) * z[3], area));
-        if (loc_ == 2) {
+        if (!middle()) {
             p_.backSoilArm[loc_] = num::store(double(p_.partY[7]) - p_.slabThickness);
             return;
         }
@@ -118,13 +127,13 @@ private:
     }
 
     double backSoilWeight() const {
-        return double(p_.soilUnitWeight) * (loc_ == 1 ? p_.upperBackSoilArea : p_.partArea[7]);
+        return double(p_.soilUnitWeight) * (middle() ? p_.upperBackSoilArea : p_.partArea[7]);
     }
 
     // Height of the surcharge inertia force above the section.
     double surchargeArm() const {
         const double hq = p_.sectionSurchargeInertiaHeight;
-        if (loc_ == 1) return num::div(depth() * hq, double(p_.backSoilAboveSlab) + p_.slabThickness);
+        if (middle()) return num::div(depth() * hq, double(p_.backSoilAboveSlab) + p_.slabThickness);
         return hq - p_.slabThickness;
     }
 

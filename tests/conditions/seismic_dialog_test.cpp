@@ -180,7 +180,9 @@ TEST_F(SeismicDialog, CancelLeavesEverythingAsItWas) {
         {"キャンセル", [](Form25& d) { d.cmd2.press(); }},
         {"close box", [](Form25& d) { d.userClose(); }},
     };
-    for (const auto& [name, leave] : ways) {
+    for (const auto& way : ways) {
+        const char* name = way.first;
+        const Leave& leave = way.second;
         makeResultsValid();
         svc.modalScripts.push_back([&leave](plat::Form& form) {
             auto& d = static_cast<Form25&>(form);

@@ -15,8 +15,6 @@ namespace {
 using history::Session;
 using history::Wall;
 
-constexpr const char* kSelectBar = "鉄筋の種類を選択してください。";
-
 // A triangle whose contact ends between mid-span and the rear wall (Xn = 2.61 m of 4 m).
 const Wall kContactBetweenWalls{"ContactBetweenWalls", {}, "3.3", LoadCase::Normal, "", false};
 

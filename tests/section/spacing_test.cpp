@@ -239,6 +239,15 @@ TEST_P(SpacingWallSeismicTest, InertiaOfWallSoilAndSurcharge) {
         EXPECT_FLOAT_EQ(prog.subArea[2], 0.14f);
         EXPECT_FLOAT_EQ(prog.subAreaY[3], 0.93333328f);
     }
+    // What page 6 prints of the location. Hw = 0.2 + 2.6 = 2.8; H = 2.8/2 − 0.2 = 1.2 at
+    // mid-height, 2.6 at the slab; θ = atan(0.05/2.8) = 1.0230°, cos(1.0230° + 20°) =
+    // 0.933436. With the inertia ticked, hq 1.5: at mid-height W2 = 18 × (2·0.65 −
+    // 0.05·0.2/2.8 − 0.05/2)·1.2/2 = 13.731429 and y3 = 1.2·1.5/(2.6 + 0.4) = 0.6; at the
+    // slab W2 = 18 × 1.6 = 28.8 and y3 = 1.5 − 0.4 = 1.1. Unticked, neither counts.
+    EXPECT_FLOAT_EQ(prog.soilDepth[c.loc], c.loc == 1 ? 1.2f : 2.6f);
+    EXPECT_NEAR(prog.pressureCosine[c.loc], 0.933436, 1e-6);
+    EXPECT_FLOAT_EQ(prog.backSoilWeight[c.loc], !c.inertia ? 0.0f : c.loc == 1 ? 13.731429f : 28.8f);
+    EXPECT_FLOAT_EQ(prog.surchargeArm[c.loc], !c.inertia ? 0.0f : c.loc == 1 ? 0.6f : 1.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, SpacingWallSeismicTest,
@@ -358,6 +367,7 @@ struct CantileverCase {
     std::optional<float> designShear = {};
     float computedSpacing = 0;
     std::optional<Section> section = {};
+    float contactLength = 0;  // the heel's contact beyond its root, as page 8 prints it
 };
 
 class SpacingCantileverTest : public SpacingTest, public ::testing::WithParamInterface<CantileverCase> {};
@@ -382,6 +392,7 @@ TEST_P(SpacingCantileverTest, RootForcesAndSpacing) {
     }
     EXPECT_FLOAT_EQ(prog.computedSpacing[c.loc], c.computedSpacing);
     if (c.section) expectSection(c.loc, *c.section);
+    EXPECT_NEAR(prog.contactLength[c.loc], c.contactLength, 1e-6);
 }
 
 const CantileverCase kCantileverCases[] = {
@@ -405,7 +416,8 @@ const CantileverCase kCantileverCases[] = {
      .reactionShear = 0.34751812f,
      .designMoment = 1188972.9f,
      .designShear = 39417.48f,
-     .computedSpacing = 414.57489f},
+     .computedSpacing = 414.57489f,
+     .contactLength = 0.175f},  // 3.525 − 0.5 − 0.4 − 2.0 − 0.45
     {.name = "HeelUnderUniformPressure",
      .loc = 8,
      .e = 0,
@@ -485,6 +497,44 @@ TEST_F(SpacingTest, WithoutAChosenItemTheCoverMovesButTheBarStays) {
     EXPECT_EQ(prog.barName[2], "D16");
 }
 
+// What page 6 to 9 print beside M and S goes with the row: a new design spacing takes
+// the provided steel with it, an emptied row or a dropped section result all of it, so
+// that nothing of an earlier design is left to print.
+TEST_F(SpacingTest, PrintedQuantitiesGoWithTheirRow) {
+    seismic(SeismicMethod::K2);
+    prog.partArea[7] = 1.6f;
+    f().chk_1.setValue(1);
+    f().txt_1.setText("1.5");
+    auto designed = [&](int loc) {
+        f().row(loc).bars.userPick(6);
+        f().row(loc).design.setText("150");
+        f().Ouryoku(loc);
+        EXPECT_GT(prog.soilDepth[loc], 0) << loc;
+        EXPECT_GT(prog.backSoilWeight[loc], 0) << loc;
+        EXPECT_GT(prog.surchargeArm[loc], 0) << loc;
+        EXPECT_GT(prog.providedSteelArea[loc], 0) << loc;
+    };
+    auto cleared = [&](int loc) {
+        for (const PerLocation<float>* field : {&prog.soilDepth, &prog.pressureCosine, &prog.backSoilWeight,
+                                                &prog.surchargeArm, &prog.contactLength, &prog.providedSteelArea})
+            EXPECT_EQ((*field)[loc], 0.0f) << loc;
+    };
+
+    designed(1);
+    designed(2);
+    f().row(2).design.userEdit("140", 3, 0);
+    EXPECT_EQ(prog.providedSteelArea[2], 0.0f);
+    EXPECT_GT(prog.backSoilWeight[2], 0);
+    // The inertia height enters the upright wall's forces: both rows are emptied.
+    f().txt_1.userEdit("1.6", 3, 0);
+    cleared(1);
+    cleared(2);
+
+    designed(1);
+    f().Hihyouji_3();
+    cleared(1);
+}
+
 // ---- calculation faults ----
 
 // Nothing loads the section at mid-height: no spacing is required by strength. The bar
@@ -496,6 +546,7 @@ TEST_F(SpacingTest, NoForceAtMidHeightRequiresNoSpacing) {
     f().cbo1.userPick(4);
     EXPECT_EQ(prog.designMoment[1], 0.0f);
     EXPECT_EQ(prog.designShear[1], 0.0f);
+    EXPECT_EQ(prog.soilDepth[1], 0.0f);
     EXPECT_TRUE(svc.messages.empty());
     EXPECT_EQ(f().cbo1.text(), "  D16");
     EXPECT_EQ(f().lbl_ra.caption(), "――");

@@ -27,7 +27,10 @@ std::string word(const StabilityCheck& c) {
 
 std::string words(const std::vector<StabilityCheck>& checks) {
     std::string out;
-    for (const StabilityCheck& c : checks) out += (out.empty() ? "" : " ") + word(c);
+    for (const StabilityCheck& c : checks) {
+        if (!out.empty()) out += " ";
+        out += word(c);
+    }
     return out;
 }
 

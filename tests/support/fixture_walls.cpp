@@ -65,7 +65,7 @@ DesignChoices choices(Wall wall) {
     return {};
 }
 
-void enterConditions(Program& p, Wall wall) {
+void enterConditions(Program& p, Wall wall, const char* cohesion) {
     p.form<MDIForm1>().FileNew();
     const DesignChoices w = choices(wall);
     Form3& c = p.form<Form3>();
@@ -90,7 +90,12 @@ void enterConditions(Program& p, Wall wall) {
     if (w.seismic()) type(c, {{"txt13", "300"}});
     c.cbo1.setListIndex(2);
     c.cbo2.setListIndex(2);
-    c.opt8.userClick();
+    if (cohesion) {
+        c.opt7.userClick();
+        type(c, {{"txt14", cohesion}});
+    } else {
+        c.opt8.userClick();
+    }
     c.opt5.userClick();
     type(c, {{"txt9", "0.5"}});
     if (wall == Wall::TwoSidedSeismic || wall == Wall::InclinedRear) c.cmd7.press();  // δ computed
@@ -101,60 +106,73 @@ void enterConditions(Program& p, Wall wall) {
     shape.cmd1.press();
 }
 
-void enterDimensions(Program& p, Wall wall) {
-    Form4& d = p.form<Form4>();
+WallEntry entryOf(Wall wall) {
     // The common wall; the symmetric one has no toe and no heel (nor their end thicknesses).
-    screen_input::Texts changes;
+    DimensionEntry d;
     if (wall == Wall::TwoSided || wall == Wall::TwoSidedSeismic)
-        changes = {{"txt12", "0"}, {"txt16", "0"}, {"txt18", "0"}, {"txt19", "0"}};
-    // Front soil 2.5 m with 1.5 m of wall above it, against 2.8 m at the rear.
-    if (wall == Wall::FrontTaller) changes = {{"txt4", "2.5"}, {"txt3", "1.5"}};
+        d.changes = {{"txt12", "0"}, {"txt16", "0"}, {"txt18", "0"}, {"txt19", "0"}};
+    // Front soil 2.5 m with 1.5 m of wall above it, against 2.8 m at the rear; the soil is
+    // left out of the calculation.
+    if (wall == Wall::FrontTaller) {
+        d.changes = {{"txt4", "2.5"}, {"txt3", "1.5"}};
+        d.frontSoilLeftOut = true;
+    }
     // No heel; the rear wall 0.8 m wide at the slab, 0.4 m of it its outer batter.
-    if (wall == Wall::InclinedRear) changes = {{"txt16", "0"}, {"txt19", "0"}, {"txt15", "0.8"}};
-    if (wall == Wall::TallFront) changes = {{"txt3", "1.2"}, {"txt4", "3.2"}};  // H3, H4
+    if (wall == Wall::InclinedRear) d.changes = {{"txt16", "0"}, {"txt19", "0"}, {"txt15", "0.8"}};
+    if (wall == Wall::TallFront) d.changes = {{"txt3", "1.2"}, {"txt4", "3.2"}};  // H3, H4
     // A rear wall 0.85 m wide at its foot: 0.45 m of outer batter over 2.4 m, atan 0.1875.
-    if (wall == Wall::BatteredRear) changes = {{"txt15", "0.85"}};
+    if (wall == Wall::BatteredRear) d.changes = {{"txt15", "0.85"}};
     // Toe 0.3, walls 0.4 and 0.45 at the slab, span 1.1, heel 0.4: B 2.65 m.
     if (wall == Wall::NarrowParts)
-        changes = {{"txt12", "0.3"}, {"txt13", "0.4"}, {"txt14", "1.1"}, {"txt15", "0.45"}, {"txt16", "0.4"},
-                   {"txt7", "0.25"}, {"txt9", "0.25"}};
-    if (wall == Wall::NarrowSpan) changes = {{"txt14", "0.8"}, {"txt20", "0.2"}, {"txt22", "20"}};
+        d.changes = {{"txt12", "0.3"}, {"txt13", "0.4"}, {"txt14", "1.1"}, {"txt15", "0.45"}, {"txt16", "0.4"},
+                     {"txt7", "0.25"}, {"txt9", "0.25"}};
+    if (wall == Wall::NarrowSpan) d.changes = {{"txt14", "0.8"}, {"txt20", "0.2"}, {"txt22", "20"}};
     // H1 9 and H2 1 at the rear, H4 8 and H3 2 at the front; the rear wall 0.2 at its top
     // with 0.05 of inner batter and 0.05 outside.
     if (wall == Wall::TallThin)
-        changes = {{"txt5", "9"}, {"txt6", "1"}, {"txt4", "8"}, {"txt3", "2"}, {"txt9", "0.2"}, {"txt15", "0.3"},
-                   {"txt10", "0.05"}};
+        d.changes = {{"txt5", "9"}, {"txt6", "1"}, {"txt4", "8"}, {"txt3", "2"}, {"txt9", "0.2"}, {"txt15", "0.3"},
+                     {"txt10", "0.05"}};
     // No toe and no heel, walls 0.3 at the slab, span 0.5; H1 4, H4 0.5; q1 50.
     if (wall == Wall::ResultantBehindToe)
-        changes = {{"txt14", "0.5"}, {"txt12", "0"}, {"txt18", "0"}, {"txt16", "0"}, {"txt19", "0"}, {"txt13", "0.3"},
-                   {"txt15", "0.3"}, {"txt7", "0.2"}, {"txt9", "0.2"}, {"txt5", "4"}, {"txt4", "0.5"}, {"txt21", "50"}};
-    screen_input::typeWall(d, changes);
+        d.changes = {{"txt14", "0.5"}, {"txt12", "0"}, {"txt18", "0"}, {"txt16", "0"}, {"txt19", "0"},
+                     {"txt13", "0.3"}, {"txt15", "0.3"}, {"txt7", "0.2"}, {"txt9", "0.2"}, {"txt5", "4"},
+                     {"txt4", "0.5"}, {"txt21", "50"}};
+    if (wall == Wall::HeelToeKey) d.key = KeyEntry{"0.3", "1.5", "0.3"};
+    return {.conditions = wall, .dimensions = d};
+}
+
+void enterDimensions(Program& p, Wall wall) { enterDimensions(p, entryOf(wall).dimensions); }
+
+void enterDimensions(Program& p, const DimensionEntry& entry) {
+    Form4& d = p.form<Form4>();
+    screen_input::typeWall(d, entry.changes);
     // Leaving the toe box offers the front-soil choice of a wall with a toe, as on screen.
     d.txt12.setFocus();
     d.txt13.setFocus();
     // The vertical component is asked of the one-sided wall only; the other's frame is greyed.
     if (d.Frame1.enabled()) d.opt1.userClick();
-    if (d.Frame2.visible()) (wall == Wall::FrontTaller ? d.opt4 : d.opt3).userClick();
-    if (wall == Wall::HeelToeKey) {
+    if (d.Frame2.visible()) (entry.frontSoilLeftOut ? d.opt4 : d.opt3).userClick();
+    if (entry.key) {
         d.opt6.userClick();
-        Form19& key = p.form<Form19>();
-        key.txt1.setText("0.3");
-        key.txt2.setText("1.5");
-        key.txt3.setText("0.3");
+        ShearKeyDialog& key = designChoices(p).road() ? static_cast<ShearKeyDialog&>(p.form<Form26>())
+                                                       : static_cast<ShearKeyDialog&>(p.form<Form19>());
+        key.txt1.setText(entry.key->height);
+        key.txt2.setText(entry.key->position);
+        key.txt3.setText(entry.key->width);
         key.hide();
     } else {
         d.opt5.userClick();
     }
-    if (choices(wall).seismic()) {
+    if (designChoices(p).seismic()) {
         Form21& m = p.form<Form21>();
         m.opt2.setValue(true);
         m.opt5.setValue(true);
-        m.opt8.setValue(true);
+        (entry.deductEffectiveArea ? m.opt7 : m.opt8).setValue(true);
         m.hide();
     } else {
         Form14& m = p.form<Form14>();
         m.opt1.setValue(true);
-        m.opt5.setValue(true);
+        (entry.deductEffectiveArea ? m.opt4 : m.opt5).setValue(true);
         m.hide();
     }
 }
@@ -167,9 +185,14 @@ void placeStability(Program& p, Wall wall) {
     checkStability(p);
 }
 
-void openSections(Program& p) {
+void openSections(Program& p, const char* surchargeInertiaHeight) {
     p.form<Form4>().cmd1.press();
-    p.form<Form7>().opt2.userClick();
+    Form7& s = p.form<Form7>();
+    s.opt2.userClick();
+    if (surchargeInertiaHeight) {
+        s.chk_1.setValue(1);
+        s.txt_1.setText(surchargeInertiaHeight);
+    }
 }
 
 void chooseBars(Program& p) {
@@ -187,9 +210,13 @@ void chooseBars(Program& p) {
 
 void checkSections(Program& p) { p.form<Form7>().cmd1.press(); }
 
-void enterWall(Program& p, Wall wall) {
-    placeStability(p, wall);
-    openSections(p);
+void enterWall(Program& p, Wall wall) { enterWall(p, entryOf(wall)); }
+
+void enterWall(Program& p, const WallEntry& entry) {
+    enterConditions(p, entry.conditions, entry.cohesion);
+    enterDimensions(p, entry.dimensions);
+    checkStability(p);
+    openSections(p, entry.surchargeInertiaHeight);
     chooseBars(p);
     checkSections(p);
 }

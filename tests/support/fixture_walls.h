@@ -3,10 +3,12 @@
 // dimensions, stability check, section screen with a bar and a spacing for every location
 // and the stress check.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "common/program.h"
 #include "conditions/design_choices.h"
+#include "support/screen_input.h"
 
 namespace fixture {
 
@@ -52,16 +54,50 @@ std::string name(Wall wall);
 // The standard, load case, ground shape and seismic method the wall is entered with.
 DesignChoices choices(Wall wall);
 
+// A shear key as its dialog takes it, in m.
+struct KeyEntry {
+    const char* height;
+    const char* position;
+    const char* width;
+};
+
+// How a wall is entered on the dimension screen and in its dialogs: the boxes that
+// differ from the common wall (screen_input::commonWall), the front soil's choice where
+// the screen offers one, a shear key, and whether the check methods deduct the
+// effective area (A' = B − 2e) for the cohesion.
+struct DimensionEntry {
+    screen_input::Texts changes;
+    bool frontSoilLeftOut = false;
+    std::optional<KeyEntry> key = std::nullopt;
+    bool deductEffectiveArea = false;
+};
+
+// A wall from its first screen to its stress check: the design conditions and ground
+// shape of a fixture wall, with the cohesion considered where one is given (kN/m2), its
+// dimensions, and on the section screen the surcharge inertia at the given height above
+// the base underside (m; the seismic methods K2 and D1 offer it).
+struct WallEntry {
+    Wall conditions;
+    const char* cohesion = nullptr;
+    DimensionEntry dimensions;
+    const char* surchargeInertiaHeight = nullptr;
+};
+
+// The fixture wall as it is entered.
+WallEntry entryOf(Wall wall);
+
 // Design conditions and ground shape, on to the dimension screen (a new project first).
-void enterConditions(Program& p, Wall wall);
+void enterConditions(Program& p, Wall wall, const char* cohesion = nullptr);
 // The dimensions, surcharges and check methods of the wall.
 void enterDimensions(Program& p, Wall wall);
+void enterDimensions(Program& p, const DimensionEntry& entry);
 // "安定性の検討".
 void checkStability(Program& p);
 // A placed stability result: the conditions and dimensions of the wall, then the check.
 void placeStability(Program& p, Wall wall);
-// "断面計算 >": the section screen with the computed KA.
-void openSections(Program& p);
+// "断面計算 >": the section screen with the computed KA, and the surcharge inertia
+// where a height is given.
+void openSections(Program& p, const char* surchargeInertiaHeight = nullptr);
 // A bar for every location shown, and a design spacing below the computed one.
 void chooseBars(Program& p);
 // "応力度計算".
@@ -69,5 +105,6 @@ void checkSections(Program& p);
 
 // All of the above: a project whose every result is current.
 void enterWall(Program& p, Wall wall);
+void enterWall(Program& p, const WallEntry& entry);
 
 }  // namespace fixture

@@ -78,7 +78,7 @@ private:
         if (p_.frontWallInnerBatter == 0 && p_.rearWallInnerBatter == 0)
             oneLine(f3(p_.innerSpan) + "×" + f3(p_.centralFillDepth));
         else
-            oneLine(f3(p_.centralFillDepth) + "×(" + f3(p_.innerSpan) + "＋" + f3(fillTopWidth(p_)) + ")/2");
+            oneLine(f3(p_.centralFillDepth) + "×(" + f3(p_.innerSpan) + "＋" + operand(f3(fillTopWidth(p_))) + ")/2");
     }
 
     void backSoil() {
@@ -86,16 +86,17 @@ private:
         const bool batter = rearOuterBatter(p_), taper = p_.slabThickness != p_.heelEndThickness;
         if (heel == 0) {
             // Reached only with a rear outer batter: the soil over it is a triangle.
-            oneLine(f3(backSurfaceWidth(p_)) + "×" + f3(hb) + "/2");
+            oneLine(f3(backSurfaceWidth(p_)) + "×" + operand(f3(hb)) + "/2");
         } else if (!batter && !taper) {
-            oneLine(f3(heel) + "×" + f3(hb));
+            oneLine(f3(heel) + "×" + operand(f3(hb)));
         } else if (batter && !taper) {
-            oneLine(std::string("(").append(f3(heel)) + "＋" + f3(backSurfaceWidth(p_)) + ")×" + f3(hb) + "/2");
+            oneLine(std::string("(").append(f3(heel)) + "＋" + operand(f3(backSurfaceWidth(p_))) + ")×" + operand(f3(hb)) +
+                    "/2");
         } else if (!batter) {
-            oneLine(f3(heel) + "×(" + f3(hb) + "＋" + sum(p_.heelTaper, hb) + ")/2");
+            oneLine(f3(heel) + "×(" + f3(hb) + "＋" + operand(sum(p_.heelTaper, hb)) + ")/2");
         } else {
-            twoLines(f3(hb) + "×(" + f3(heel) + "＋" + f3(backSurfaceWidth(p_)) + ")/2", 2900,
-                     "＋" + f3(heel) + "×" + f3(p_.heelTaper) + "/2");
+            twoLines(f3(hb) + "×(" + f3(heel) + "＋" + operand(f3(backSurfaceWidth(p_))) + ")/2", 2900,
+                     "＋" + f3(heel) + "×" + operand(f3(p_.heelTaper)) + "/2");
         }
     }
 
@@ -103,14 +104,14 @@ private:
         const float toe = p_.toeLength, hf = p_.frontSoilAboveSlab;
         const bool batter = frontOuterBatter(p_), taper = p_.slabThickness != p_.toeEndThickness;
         if (!batter && !taper) {
-            oneLine(f3(toe) + "×" + f3(hf));
+            oneLine(f3(toe) + "×" + operand(f3(hf)));
         } else if (batter && !taper) {
-            oneLine(f3(hf) + "×(" + f3(toe) + "＋" + f3(frontSurfaceWidth(p_)) + ")/2");
+            oneLine(f3(hf) + "×(" + f3(toe) + "＋" + operand(f3(frontSurfaceWidth(p_))) + ")/2");
         } else if (!batter) {
-            oneLine(f3(toe) + "×(" + f3(hf) + "＋" + sum(hf, p_.toeTaper) + ")/2");
+            oneLine(f3(toe) + "×(" + f3(hf) + "＋" + operand(sum(hf, p_.toeTaper)) + ")/2");
         } else {
-            twoLines(f3(hf) + "×(" + f3(toe) + "＋" + f3(frontSurfaceWidth(p_)) + ")/2", 2900,
-                     "＋" + f3(toe) + "×" + f3(p_.toeTaper) + "/2");
+            twoLines(f3(hf) + "×(" + f3(toe) + "＋" + operand(f3(frontSurfaceWidth(p_))) + ")/2", 2900,
+                     "＋" + f3(toe) + "×" + operand(f3(p_.toeTaper)) + "/2");
         }
     }
 

@@ -60,7 +60,7 @@ void printCoulomb(plat::Surface& s, const Program& p, double off) {
     chain(s, {{3875, 2100}, {3775, 2200}, {3775, 2700}, {3875, 2800}}, off);
     chain(s, {{7100, 2100}, {7200, 2200}, {7200, 2700}, {7100, 2800}}, off);
     // Angles.
-    printAt(s, 5100, off + 2850, "cos^2(" + deg(phi) + "ﾟ－" + deg(th) + "ﾟ)");
+    printAt(s, 5100, off + 2850, "cos^2(" + deg(phi) + "ﾟ－" + angleOperand(th) + ")");
     printAt(s, 1500, off + 3050, "=───────────────────────────────────────────");
     printAt(s, 6400, off + 3300,
             "sin(" + deg(phi) + "ﾟ＋" + deg(de) + "ﾟ)×sin(" + deg(phi) + "ﾟ－" + deg(be) + "ﾟ)");
@@ -80,7 +80,7 @@ void printCoulomb(plat::Surface& s, const Program& p, double off) {
         printAt(s, 1500, off + 4200, "=─────────────────────");
         printAt(s, 4350, off + 4450, f4(sind(phi + de)) + "×" + f4(sind(std::fabs(phi - be))));
         printAt(s, 6250, off + 4450, "2");
-        printAt(s, 1700, off + 4650, f4(std::pow(cosd(th), 2)) + "×" + f4(cosd(th + de)) + "×");
+        printAt(s, 1700, off + 4650, f4(std::pow(cosd(th), 2)) + "×" + operand(f4(cosd(th + de))) + "×");
         printAt(s, 3675, off + 4650, "1＋");
         printAt(s, 4250, off + 4650, "────────");
         printAt(s, 4350, off + 4850, f4(cosd(th + de)) + "×" + f4(cosd(std::fabs(th - be))));
@@ -91,7 +91,7 @@ void printCoulomb(plat::Surface& s, const Program& p, double off) {
     } else {
         printAt(s, 2150, off + 4000, f4(num2));
         printAt(s, 1500, off + 4200, "=────────");
-        printAt(s, 1700, off + 4400, f4(std::pow(cosd(th), 2)) + "×" + f4(cosd(th + de)));
+        printAt(s, 1700, off + 4400, f4(std::pow(cosd(th), 2)) + "×" + operand(f4(cosd(th + de))));
         printAt(s, 1500, off + 4700, "=" + f3(p.activeCoefficient));
     }
     s.print("");
@@ -119,16 +119,16 @@ void printMononobeOkabe(plat::Surface& s, const Program& p, double off) {
     chain(s, {{7770, 2700}, {7870, 2800}, {7870, 3300}, {7770, 3400}}, off);
     // Angles.
     printAt(s, 4800, off + 3500,
-            "(1－" + deg(kv) + ")×cos^2(" + deg(phi) + "ﾟ－" + deg(th) + "ﾟ－" + deg(tk) + "ﾟ)");
+            "(1－" + deg(kv) + ")×cos^2(" + deg(phi) + "ﾟ－" + angleOperand(th) + "－" + deg(tk) + "ﾟ)");
     printAt(s, 1230, off + 3670, "=");
     printAt(s, 6900, off + 3900,
             "sin(" + deg(phi) + "ﾟ－" + deg(be) + "ﾟ－" + deg(tk) + "ﾟ)×sin(" + deg(phi) + "ﾟ＋" + deg(de) + "ﾟ)");
     printAt(s, 11400, off + 3900, "2");
     printAt(s, 1430, off + 4100,
-            "cos" + deg(tk) + "ﾟ×cos^2(" + deg(th) + "ﾟ)×cos(" + deg(de) + "ﾟ＋" + deg(th) + "ﾟ＋" + deg(tk) + "ﾟ)×");
+            "cos" + deg(tk) + "ﾟ×cos^2(" + deg(th) + "ﾟ)×cos(" + deg(de) + "ﾟ＋" + angleOperand(th) + "＋" + deg(tk) + "ﾟ)×");
     printAt(s, 6275, off + 4100, "1＋");
     printAt(s, 6900, off + 4300,
-            "cos(" + deg(de) + "ﾟ＋" + deg(th) + "ﾟ＋" + deg(tk) + "ﾟ)×cos(" + deg(th) + "ﾟ－" + deg(be) + "ﾟ)");
+            "cos(" + deg(de) + "ﾟ＋" + angleOperand(th) + "＋" + deg(tk) + "ﾟ)×cos(" + deg(th) + "ﾟ－" + deg(be) + "ﾟ)");
     chain(s, {{1400, 3750}, {11450, 3750}}, off);
     chain(s, {{6850, 4180}, {11200, 4180}}, off);
     chain(s, {{6575, 4375}, {6600, 4300}, {6650, 4500}, {6800, 3850}, {11200, 3850}}, off);
@@ -137,7 +137,7 @@ void printMononobeOkabe(plat::Surface& s, const Program& p, double off) {
     // Numbers.
     const std::string numerator = nf(1 - kv, fmt::kSeismic) + "×" + f4(std::pow(cosd(phi - th - tk), 2));
     const std::string denominator =
-        f4(cosd(tk)) + "×" + f4(std::pow(cosd(th), 2)) + "×" + f4(cosd(th + de + tk));
+        f4(cosd(tk)) + "×" + f4(std::pow(cosd(th), 2)) + "×" + operand(f4(cosd(th + de + tk)));
     if (float(p.seismicTheta + p.groundSlope) <= p.backfillPhi) {
         printAt(s, 3230, off + 4650, numerator);
         printAt(s, 1230, off + 4820, "=");
@@ -314,8 +314,8 @@ void report::jDERUTA(plat::Surface& s, const Program& p) {
     printAt(s, 5650, 2900, "sin" + deg(phi) + "ﾟ×sin(" + angles);
     printAt(s, 5500, 3150, "1－sin" + deg(phi) + "ﾟ×cos(" + angles);
     printAt(s, 2450, 3540, "=");
-    printAt(s, 2850, 3400, f4(sind(phi)) + "×" + f4(sind(tk + aux - be)));
-    printAt(s, 2700, 3650, "1－" + f4(sind(phi)) + "×" + f4(cosd(tk + aux - be)));
+    printAt(s, 2850, 3400, f4(sind(phi)) + "×" + operand(f4(sind(tk + aux - be))));
+    printAt(s, 2700, 3650, "1－" + f4(sind(phi)) + "×" + operand(f4(cosd(tk + aux - be))));
     printAt(s, 4600, 3540, "=" + f4(p.deltaStabilityTan) + "　∴δ=" + deg(p.deltaStability) + "ﾟ");
     s.line(2650, 3125, 5250, 3125);
     s.line(5450, 3125, 9750, 3125);

@@ -25,5 +25,7 @@ inline std::string whole(double v) { return nf(v, fmt::kDesignValue); }
 inline std::string operand(const std::string& number) {
     return number.rfind('-', 0) == 0 ? "(" + number + ")" : number;
 }
+// An angle in degrees that follows an operator, with its degree mark: "(-1.02ﾟ)".
+inline std::string angleOperand(double v, const char* pattern = fmt::kAngle) { return operand(nf(v, pattern) + "ﾟ"); }
 
 }  // namespace page

@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "report/pages/page_conventions.h"
 #include "report/pages/page_text.h"
+#include "section/check_locations.h"
 #include "section/section_screen.h"
 
 namespace section_pages {
@@ -20,6 +21,7 @@ namespace fmt = page::fmt;
 using page::blanks;
 using page::f3;
 using page::nf;
+using page::operand;
 
 // The empty lines that keep a location's block where the page layout has it: one after
 // the bar line of the toe, two after the whole block of the heel. The refused block,
@@ -29,7 +31,7 @@ struct BlockSpacing {
     int afterBars;
     int afterBlock;
 };
-constexpr BlockSpacing kBlockSpacing[] = {{8, 0, 2}, {9, 1, 0}};
+constexpr BlockSpacing kBlockSpacing[] = {{CheckLocation::kHeel, 0, 2}, {CheckLocation::kToe, 1, 0}};
 
 BlockSpacing spacingOf(int loc) {
     for (const BlockSpacing& b : kBlockSpacing)
@@ -48,20 +50,21 @@ void concreteCheck(const Program& p, plat::Surface& s, int loc, const Display& u
     const std::string allow = nf(p.allowConcrete, fmt::kSectionConcreteAllow) + "N/mm2";
     page::printCheck(p, s, passed,
                      {blanks(17) + "・コンクリートの曲げ圧縮応力度",
-                      blanks(19) + "σc=2M/(k･j･b･d^2)=2×" + nf(u.mNmm, fmt::kDesignValue) + "/(" +
+                      blanks(19) + "σc=2M/(k･j･b･d^2)=2×" + operand(nf(u.mNmm, fmt::kDesignValue)) + "/(" +
                           nf(p.neutralAxisRatio[loc], fmt::kSectionProperty) + "×" +
                           nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×1000×" + nf(u.dMm, fmt::kDepthMm) + "^2)=" +
                           nf(p.concreteStress[loc], fmt::kSectionProperty) + "N/mm2",
                       passed ? blanks(37) + "<σca=" + allow + "  " + page::kPassed : blanks(37) + ">σca=" + allow});
 }
 
-void steelCheck(const Program& p, plat::Surface& s, int loc, const Display& u, double as) {
+void steelCheck(const Program& p, plat::Surface& s, int loc, const Display& u) {
     const bool passed = page::passesAtMost(p.rebarStress[loc], p.rebarAllow);
     const std::string allow = nf(p.rebarAllow, fmt::kSectionRebarAllow) + "N/mm2";
     page::printCheck(p, s, passed,
                      {blanks(17) + "・鉄筋の引張応力度",
-                      blanks(19) + "σs=M/(As･j･d)=" + nf(u.mNmm, fmt::kDesignValue) + "/(" + f3(as) + "×" +
-                          nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×" + nf(u.dMm, fmt::kDepthMm) + ")=" +
+                      blanks(19) + "σs=M/(As･j･d)=" + nf(u.mNmm, fmt::kDesignValue) + "/(" +
+                          f3(p.providedSteelArea[loc]) + "×" + nf(p.leverArmRatio[loc], fmt::kSectionProperty) + "×" +
+                          nf(u.dMm, fmt::kDepthMm) + ")=" +
                           nf(p.rebarStress[loc], fmt::kSectionProperty) + "N/mm2",
                       passed ? blanks(33) + "<σsa=" + allow + "  " + page::kPassed : blanks(33) + ">σsa=" + allow});
 }
@@ -118,10 +121,10 @@ void printCheckBlock(const Program& p, plat::Surface& s, int loc) {
     // follow would belong to no arrangement, so the section ends with its bars.
     if (p.designSpacing[loc] > 0) {
         const Display u{num::store(10.0 * p.effectiveDepth[loc]), num::store(10.0 * p.designMoment[loc])};
-        const double as = 100.0 * num::div(1000.0, p.designSpacing[loc]) * p.barArea[loc];
         const std::string ratio = nf(p.steelRatio[loc], fmt::kSteelRatio);
         s.print(blanks(17) + "n=15    b=100cm");
-        s.print(blanks(17) + "p=As/(b･d)=" + f3(as) + "/(1000×" + nf(u.dMm, fmt::kDepthMm) + ")=" + ratio);
+        s.print(blanks(17) + "p=As/(b･d)=" + f3(p.providedSteelArea[loc]) + "/(1000×" + nf(u.dMm, fmt::kDepthMm) +
+                ")=" + ratio);
         s.print(blanks(17) + "k=sqr{2n･p＋(n･p)^2}－n･p=sqr{2×15×" + ratio + "＋(15×" + ratio + ")^2}－15×" + ratio +
                 "=" + nf(p.neutralAxisRatio[loc], fmt::kSectionProperty));
         s.print(blanks(17) + "j=1－(K/3)=1－(" + nf(p.neutralAxisRatio[loc], fmt::kSectionProperty) + "/3)=" +
@@ -129,7 +132,7 @@ void printCheckBlock(const Program& p, plat::Surface& s, int loc) {
         s.print("");
         concreteCheck(p, s, loc, u);
         s.print("");
-        steelCheck(p, s, loc, u, as);
+        steelCheck(p, s, loc, u);
         if (shear) {
             s.print("");
             shearCheck(p, s, loc, u);

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "common/numbers.h"
 #include "report/pages/page_conventions.h"
 #include "report/pages/page_text.h"
 #include "report/pages/page_writers.h"
 #include "report/pages/section_check_block.h"
 #include "section/bar_table.h"
+#include "section/check_locations.h"
 #include "section/design_forces.h"
 #include "section/section_screen.h"
 
@@ -70,7 +70,7 @@ Ordinates ordinates(const Program& p, SpanReaction r) {
     return {"V4", "V2", p.reactionV4, p.reactionV2};
 }
 
-// Reaction lines of a slab end: loc 6 at the front wall, 7 at the rear wall.
+// Reaction lines of a slab end, at the front or the rear wall.
 void slabEndReaction(const Program& p, plat::Surface& s, int loc) {
     const SpanReaction r = spanReaction(p);
     if (r == SpanReaction::None) return;
@@ -134,7 +134,7 @@ void cantileverReaction(const Program& p, plat::Surface& s, int loc, const char*
 }  // namespace
 
 void report::HAIKIN_E(plat::Surface& s, const Program& p) {
-    constexpr int loc = 5;
+    constexpr int loc = CheckLocation::kSlabCentre;
     page::emptyLines(s, 5);
     s.print(blanks(14) + "３）底版（中央部）");
     if (refused(p, loc)) return section_pages::printRefusedBlock(p, s, loc);
@@ -163,9 +163,13 @@ void report::HAIKIN_E(plat::Surface& s, const Program& p) {
     section_pages::printCheckBlock(p, s, loc);
 }
 
-void report::HAIKIN_F(plat::Surface& s, const Program& p) { slabEnd(p, s, 6, 2, "４）底版（前面固定部）"); }
+void report::HAIKIN_F(plat::Surface& s, const Program& p) {
+    slabEnd(p, s, CheckLocation::kSlabFront, 2, "４）底版（前面固定部）");
+}
 
-void report::HAIKIN_G(plat::Surface& s, const Program& p) { slabEnd(p, s, 7, 5, "５）底版（後面固定部）"); }
+void report::HAIKIN_G(plat::Surface& s, const Program& p) {
+    slabEnd(p, s, CheckLocation::kSlabRear, 5, "５）底版（後面固定部）");
+}
 
 void report::prepareSectionCheck(Program& p, int loc) {
     // A refused location prints no check block, so its bar sets nothing.
@@ -174,7 +178,7 @@ void report::prepareSectionCheck(Program& p, int loc) {
 }
 
 void report::HAIKIN_H(plat::Surface& s, const Program& p) {
-    constexpr int loc = 8;
+    constexpr int loc = CheckLocation::kHeel;
     page::emptyLines(s, 2);
     s.print(blanks(14) + "６）かかと版（固定部）");
     if (refused(p, loc)) return section_pages::printRefusedBlock(p, s, loc);
@@ -185,17 +189,16 @@ void report::HAIKIN_H(plat::Surface& s, const Program& p) {
     if (reaction == HeelReaction::WholeBase) {
         cantileverReaction(p, s, loc, "V5", "VR", p.reactionV5, p.reactionVR, p.heelLength);
     } else if (reaction == HeelReaction::FromToe) {
-        // The contact beyond the heel root, printed as a single.
-        const float c = num::store(heelContactLength(p));
-        s.print(blanks(17) + "M2=V5･c^2/6=" + f3(p.reactionV5) + "×" + f3(c) + "^2/6=" + f3(p.reactionMoment[loc]) +
+        const std::string c = operand(f3(p.contactLength[loc]));
+        s.print(blanks(17) + "M2=V5･c^2/6=" + f3(p.reactionV5) + "×" + c + "^2/6=" + f3(p.reactionMoment[loc]) +
                 "kNm/m");
-        s.print(blanks(17) + "S2=V5･c/2=" + f3(p.reactionV5) + "×" + f3(c) + "/2=" + f3(p.reactionShear[loc]) + "kN/m");
+        s.print(blanks(17) + "S2=V5･c/2=" + f3(p.reactionV5) + "×" + c + "/2=" + f3(p.reactionShear[loc]) + "kN/m");
     }
     closeSection(p, s, loc);
 }
 
 void report::HAIKIN_I(plat::Surface& s, const Program& p) {
-    constexpr int loc = 9;
+    constexpr int loc = CheckLocation::kToe;
     // Without a heel the toe follows the rear slab end on the same page.
     page::emptyLines(s, memberPresent(p, SectionMember::Heel) ? 5 : 2);
     s.print(blanks(14) + "７）つま先版（固定部）");
@@ -206,7 +209,7 @@ void report::HAIKIN_I(plat::Surface& s, const Program& p) {
 }
 
 void report::HAIKIN_J(plat::Surface& s, const Program& p) {
-    constexpr int loc = 10;
+    constexpr int loc = CheckLocation::kKey;
     // The key opens page 9 when exactly one of heel and toe exists, else it follows a section.
     const bool opensPage = memberPresent(p, SectionMember::Heel) != memberPresent(p, SectionMember::Toe);
     page::emptyLines(s, opensPage ? 5 : 2);

@@ -174,7 +174,7 @@ void printCoulombFraction(plat::Surface& s, const Program& p) {
 
     const std::string b5 = "cos^2(" + deg(th) + "ﾟ)×cos(" + deg(th) + "ﾟ＋" + deg(de) + "ﾟ)×";
     BracketedFraction b(s, 1700, b5, 5700, 11150 + s.textWidth("2"), 1500);
-    b.text(5100, 11450, "cos^2(" + deg(phi) + "ﾟ－" + deg(th) + "ﾟ)");
+    b.text(5100, 11450, "cos^2(" + deg(phi) + "ﾟ－" + angleOperand(th) + ")");
     b.text(1500, 11650, "=────────────────────────────────────────────");
     b.bracketed(6400, 11900, "sin(" + deg(phi) + "ﾟ＋" + deg(de) + "ﾟ)×sin(" + deg(phi) + "ﾟ－" + deg(be) + "ﾟ)");
     b.bracketed(11150, 11900, "2");
@@ -195,7 +195,7 @@ void printCoulombFraction(plat::Surface& s, const Program& p) {
         printAt(s, 1500, 12800, "=─────────────────────");
         printAt(s, 4350, 13050, f4(s1) + "×" + f4(s2));
         printAt(s, 6250, 13050, "2");
-        printAt(s, 1700, 13250, f4(c2) + "×" + f4(c3) + "×");
+        printAt(s, 1700, 13250, f4(c2) + "×" + operand(f4(c3)) + "×");
         printAt(s, 3675, 13250, "1＋");
         printAt(s, 4250, 13250, "────────");
         printAt(s, 4350, 13450, f4(c3) + "×" + f4(c4));
@@ -205,7 +205,7 @@ void printCoulombFraction(plat::Surface& s, const Program& p) {
     } else {
         printAt(s, 2150, 12600, f4(c1));
         printAt(s, 1500, 12800, "=────────");
-        printAt(s, 1700, 13000, f4(c2) + "×" + f4(c3));
+        printAt(s, 1700, 13000, f4(c2) + "×" + operand(f4(c3)));
         printAt(s, 1500, 13300, ka);
     }
 }
@@ -247,10 +247,10 @@ void printSeismicFraction(plat::Surface& s, const Program& p) {
     section_pages::brackets(s, 4245, 7670, 11500);
 
     const std::string d15 =
-        "cos" + deg(tk) + "ﾟ×cos^2(" + deg(th) + "ﾟ)×cos(" + deg(de) + "ﾟ＋" + deg(th) + "ﾟ＋" + deg(tk) + "ﾟ)×";
+        "cos" + deg(tk) + "ﾟ×cos^2(" + deg(th) + "ﾟ)×cos(" + deg(de) + "ﾟ＋" + angleOperand(th) + "＋" + deg(tk) + "ﾟ)×";
     // The fraction ends with its main bar or with the exponent beyond the bracket.
     BracketedFraction d(s, 1230, d15, 6000, std::max(11250.0, 11200 + s.textWidth("2")), 1030);
-    d.text(4600, 12300, "(1－" + deg(kv) + ")×cos^2(" + deg(phi) + "ﾟ－" + deg(th) + "ﾟ－" + deg(tk) + "ﾟ)");
+    d.text(4600, 12300, "(1－" + deg(kv) + ")×cos^2(" + deg(phi) + "ﾟ－" + angleOperand(th) + "－" + deg(tk) + "ﾟ)");
     d.text(1030, 12470, "=");
     d.bracketed(6700, 12700,
                 "sin(" + deg(phi) + "ﾟ－" + deg(be) + "ﾟ－" + deg(tk) + "ﾟ)×sin(" + deg(phi) + "ﾟ＋" + deg(de) + "ﾟ)");
@@ -258,7 +258,7 @@ void printSeismicFraction(plat::Surface& s, const Program& p) {
     d.text(1230, 12900, d15);
     d.bracketed(6075, 12900, "1＋");
     d.bracketed(6700, 13100,
-                "cos(" + deg(de) + "ﾟ＋" + deg(th) + "ﾟ＋" + deg(tk) + "ﾟ)×cos(" + deg(th) + "ﾟ－" + deg(be) + "ﾟ)");
+                "cos(" + deg(de) + "ﾟ＋" + angleOperand(th) + "＋" + deg(tk) + "ﾟ)×cos(" + deg(th) + "ﾟ－" + deg(be) + "ﾟ)");
     s.line(d.before(1200), 12550, d.within(11250), 12550);
     s.line(d.within(6650), 12980, d.within(11000), 12980);
     section_pages::radical(s, d.within(6375), 13100, 12650, d.within(11000));
@@ -277,7 +277,7 @@ void printSeismicFraction(plat::Surface& s, const Program& p) {
         printAt(s, 1030, 13620, "=");
         printAt(s, 4230, 13850, f4(e2) + "×" + f4(s1));
         printAt(s, 5780, 13850, "2");
-        printAt(s, 1230, 14050, f4(e3) + "×" + f4(c2) + "×" + f4(e4) + "×");
+        printAt(s, 1230, 14050, f4(e3) + "×" + f4(c2) + "×" + operand(f4(e4)) + "×");
         printAt(s, 3555, 14050, "1＋");
         printAt(s, 4230, 14250, f4(e4) + "×" + f4(c4));
         printAt(s, 1030, 14550, ka);
@@ -288,7 +288,7 @@ void printSeismicFraction(plat::Surface& s, const Program& p) {
     } else {
         printAt(s, 1680, 13450, nf(k1, fmt::kSeismic) + "×" + f4(e1));
         printAt(s, 1030, 13620, "=");
-        printAt(s, 1230, 13800, f4(e3) + "×" + f4(c2) + "×" + f4(e4));
+        printAt(s, 1230, 13800, f4(e3) + "×" + f4(c2) + "×" + operand(f4(e4)));
         printAt(s, 1030, 14100, ka);
         s.line(1180, 13700, 3380, 13700);
     }

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "conditions/design_choices.h"
 #include "report/pages/page_conventions.h"
+#include "report/pages/page_text.h"
 #include "report/pages/page_writers.h"
 #include "report/pages/self_weight.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using num::format;
 using page::alignedX;
+using page::operand;
 using page::printAt;
 using page::round3;
 using page::round4;
@@ -140,7 +142,7 @@ private:
 
     void centroid() {
         s_.setFontSize(11);
-        const std::string sumW = format(round3(p_.sumW), fmt::kLength);
+        const std::string sumW = operand(format(round3(p_.sumW), fmt::kLength));
         printAt(s_, 1850, 13400,
                 "重心 ｘ=ΣW･x/ΣW=" + format(round3(p_.sumWx), fmt::kLength) + "/" + sumW + "=" +
                     format(num::div(p_.sumWx, p_.sumW), fmt::kLength) + "m");
@@ -152,7 +154,7 @@ private:
     }
 
     void surchargeLine(const char* label, float q, float width, float load) {
-        s_.print(label + format(q, fmt::kSurchargeLine) + "×" + format(width, fmt::kTableCell) + "=" +
+        s_.print(label + format(q, fmt::kSurchargeLine) + "×" + operand(format(width, fmt::kTableCell)) + "=" +
                  format(load, fmt::kTableCell) + "kN/m");
     }
 

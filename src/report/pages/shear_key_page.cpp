@@ -17,8 +17,8 @@ namespace {
 
 // "=1.623 > 1.5  ∴ O.K" or "=1.423 < 1.5": the factor with the key and its verdict.
 std::string verdict(const Program& p, const StabilityCheck& withKey, bool passed) {
-    return "=" + f3(p.slidingSafetyFactorWithKey) + " " + relation(withKey, passed) + " " + withKey.limitText +
-           (passed ? "  ∴ O.K" : "");
+    return std::string("=").append(f3(p.slidingSafetyFactorWithKey)) + " " + relation(withKey, passed) + " " +
+           withKey.limitText + (passed ? "  ∴ O.K" : "");
 }
 
 void buildingCheck(plat::Surface& s, const Program& p, const StabilityCheck* withKey) {
@@ -70,7 +70,7 @@ void buildingCheck(plat::Surface& s, const Program& p, const StabilityCheck* wit
     const bool passed = passes(p, *withKey);
     const std::string C = nf(p.foundationCohesion, fmt::kCohesionCheck);
     const std::string tail = blanks(28) + verdict(p, *withKey, passed);
-    const std::string rest = f3(p.keyPassivePressure) + "×" + H0 + ")/" + operand(f3(p.sumH));
+    const std::string rest = operand(f3(p.keyPassivePressure)) + "×" + H0 + ")/" + operand(f3(p.sumH));
     if (noDeduct || p.foundationCohesion == 0) {
         const std::string width = r <= sixth ? f3(B) : f3(B) + "×" + f3(num::div(X, B));
         page::printCheck(p, s, passed,
@@ -82,7 +82,7 @@ void buildingCheck(plat::Surface& s, const Program& p, const StabilityCheck* wit
     if (deduct && !noDeduct) {
         page::printCheck(p, s, passed,
                          {blanks(16) + "滑動安全率 F=(C･A'＋W1･μ＋P･H0)/∑H",
-                          blanks(28) + "=(" + C + "×" + f3(p.effectiveArea) + "＋" + operand(f3(p.keyNormalLoadW1)) + "×" +
+                          blanks(28) + "=(" + C + "×" + operand(f3(p.effectiveArea)) + "＋" + operand(f3(p.keyNormalLoadW1)) + "×" +
                               nf(p.baseFriction, fmt::kFrictionCheck) + "＋" + rest,
                           tail});
     }

@@ -48,7 +48,7 @@ private:
     }
     // What follows " < B/6": "=4.000/6=0.667m".
     std::string partOfBase(const StabilityCheck& c) const {
-        return "=" + f3(p_.baseWidth) + "/" + std::to_string(c.baseDivisor) + "=" + f3(c.limit) + "m";
+        return std::string("=").append(f3(p_.baseWidth)) + "/" + std::to_string(c.baseDivisor) + "=" + f3(c.limit) + "m";
     }
 
     void mrLine() { line(blanks(16) + "抵抗モーメント Mr=ΣV･x=" + mr() + "kNm/m"); }
@@ -206,7 +206,7 @@ private:
                 line(blanks(16) + "底版の有効載荷面積 A'=B-2e=" + f3(p_.baseWidth) + "－2×" +
                      f3(std::fabs(p_.eccentricity)) + "=" + f3(p_.effectiveArea) + "m2/m");
                 line(H1);
-                line(blanks(16) + "滑動に対する抵抗力 RH=C･A'＋ΣV･μ=" + C + "×" + f3(p_.effectiveArea) + "＋" + sv +
+                line(blanks(16) + "滑動に対する抵抗力 RH=C･A'＋ΣV･μ=" + C + "×" + operand(f3(p_.effectiveArea)) + "＋" + sv +
                      "×" + mu + "=" + RH + "kN/m");
             }
         } else if (key && ch_.road()) {

@@ -15,6 +15,7 @@
 namespace stability_pages {
 
 namespace fmt = page::fmt;
+using page::angleOperand;
 using page::blanks;
 using page::deg;
 using page::f3;

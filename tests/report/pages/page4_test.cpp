@@ -140,6 +140,22 @@ TEST_F(Page4StoredTest, NegativeValuesAfterAnOperatorStandInBrackets) {
     EXPECT_TRUE(hasText(blanks(16) + "水 平 力 の 総 和 ΣH=-40.000kN/m"));
 }
 
+// A resultant 1.816 m off the middle of a 1.6 m base under cohesion over the effective
+// area: A' is a result where it is worked out and an operand in brackets where it is used.
+TEST_F(Page4StoredTest, NegativeEffectiveAreaStandsInBracketsWhereItIsUsed) {
+    prog.form<Form14>().opt4.setValue(true);
+    prog.foundationCohesion = 3;
+    prog.baseWidth = 1.6f;
+    prog.eccentricity = 1.816f;
+    prog.effectiveArea = -2.032f;
+    prog.sumV = 187;
+    prog.baseFriction = 0.5f;
+    prog.slidingResistance = 87.404f;
+    report::runProc(prog, report::Proc::KENTOU);
+    EXPECT_TRUE(hasText(blanks(16) + "底版の有効載荷面積 A'=B-2e=1.600－2×1.816=-2.032m2/m"));
+    EXPECT_TRUE(hasText(blanks(16) + "滑動に対する抵抗力 RH=C･A'＋ΣV･μ=3.0×(-2.032)＋187.000×0.5=87.404kN/m"));
+}
+
 TEST_F(Page4StoredTest, BearingJudgementByPressures) {
     struct Case {
         float e, sigmaMax, sigmaMin;

@@ -51,6 +51,7 @@ protected:
         prog.barArea[loc] = 1.986f;
         prog.computedSpacing[loc] = 249.9f;
         prog.designSpacing[loc] = 200;
+        prog.providedSteelArea[loc] = 993;
         prog.steelRatio[loc] = 0.00296f;
         prog.neutralAxisRatio[loc] = 0.25f;
         prog.leverArmRatio[loc] = 0.9167f;
@@ -89,7 +90,7 @@ protected:
     }
 };
 
-// 10·d = 335 mm, 10·M = 12345670 N·mm, As = 100·(1000/200)·1.986 = 993.000 mm2;
+// 10·d = 335 mm, 10·M = 12345670 N·mm, As as stored, 993.000 mm2;
 // ft = 180 (D16 below the large-bar area, building standard, normal case), fa = 160.00.
 TEST_F(SectionPagesTest, CheckBlockPrintsEveryLineWithTheValuesSubstituted) {
     block(6);
@@ -262,7 +263,8 @@ TEST_F(SectionPagesTest, WritersDrawNothingWithoutASurface) {
     EXPECT_TRUE(surface.ops().empty());
 }
 
-// Upright wall. Location 1: H = (0.3 + 2.5)/2 − 0.3 = 1.100, cos(15° + 3.5°) = 0.9483.
+// Upright wall, with the depths, the cosine, W2 and y3 as the section design stores them:
+// location 1 at H = 1.100, location 2 at 2.500, cos(15° + 3.5°) = 0.9483.
 class WallSectionTest : public SectionPagesTest {
 protected:
     void SetUp() override {
@@ -283,10 +285,14 @@ protected:
             prog.wallWeightAbove[loc] = 15.6f;
             prog.wallWeightArm[loc] = 1.2f;
             prog.backSoilArm[loc] = 1.25f;
+            prog.pressureCosine[loc] = 0.94832f;
         }
-        prog.partArea[7] = 1.5f;
-        prog.upperBackSoilArea = 0.5f;
-        prog.sectionSurchargeInertiaHeight = 2.8f;
+        prog.soilDepth[1] = 1.1f;
+        prog.soilDepth[2] = 2.5f;
+        prog.backSoilWeight[1] = 9;
+        prog.surchargeArm[1] = 1.062f;
+        prog.backSoilWeight[2] = 27;
+        prog.surchargeArm[2] = 2.4f;
         prog.seismicKh = 0.25f;
         prog.form<Form4>().chk1.setValue(0);
         svc.clear();
@@ -328,7 +334,7 @@ TEST_F(WallSectionTest, FixedEndSeismicWithSurchargeInertiaPrintsTheFullForm) {
     prog.surchargeBack = 3;
     svc.clear();
     report::runProc(prog, report::Proc::HAIKIN_B);
-    // W2 = 18 × 1.5 = 27.000, y3 = 2.8 − 0.4 = 2.400, Kh 0.25 with "0.0###".
+    // W2 and y3 as stored, Kh 0.25 with "0.0###".
     const std::vector<std::string> expected = {
         "",
         blanks(14) + "２）たて壁（固定部）",
@@ -403,11 +409,11 @@ TEST_F(WallSectionTest, InertiaTickCountsOnlyWhereTheMethodOffersIt) {
     }
 }
 
-TEST_F(WallSectionTest, MidHeightSurchargeArmUsesTheSoilAboveTheSlab) {
+TEST_F(WallSectionTest, MidHeightPrintsItsOwnBackSoilAndSurchargeArm) {
     chooseSeismic(SeismicMethod::K2);
     screen().chk_1.setValue(1);
     report::runProc(prog, report::Proc::HAIKIN_A);
-    // y3 = 2.8 / (0.4 + 2.5) × 1.1 = 1.062; W2 = 18 × 0.5 = 9.000.
+    EXPECT_TRUE(hasText(blanks(17) + "たて壁重量 W1=15.600kN/m　  背面土重量 W2=9.000kN/m"));
     EXPECT_TRUE(hasText(blanks(20) + "＋9.000×0.25×1.250＋10.000×0.25×1.062}×10^5=289590Ncm/m"));
     // With the inertia box ticked no empty line follows the heading.
     EXPECT_EQ(texts()[6].rfind(blanks(18) + "PAX=", 0), 0u);
@@ -597,27 +603,28 @@ protected:
 TEST_F(CantileverSectionTest, HeelReactionLinesByContactLength) {
     struct Case {
         float e, xn;
+        float c;  // the contact beyond the heel root, as stored
         std::vector<std::string> reaction;
     };
     const std::string trapezoid1 = blanks(17) + "M2=(V5＋2･VR)･B^2/6=(45.000＋2×40.000)×0.600^2/6=7.800KNm/m";
     const std::string trapezoid2 = blanks(17) + "S2=(V5＋VR)･B/2=(45.000＋40.000)×0.600/2=25.500KN/m";
     const Case cases[] = {
-        {0.3f, 4.5f, {trapezoid1, trapezoid2}},
-        {0.0f, 2.0f, {trapezoid1, trapezoid2}},  // zero eccentricity: the whole heel, as the stored forces
-        // c = 3.8 − 0.5 − 0.45 − 2.0 − 0.45 = 0.400
-        {0.3f, 3.8f,
+        {0.3f, 4.5f, 0, {trapezoid1, trapezoid2}},
+        {0.0f, 2.0f, 0, {trapezoid1, trapezoid2}},  // zero eccentricity: the whole heel, as the stored forces
+        {0.3f, 3.8f, 0.4f,
          {blanks(17) + "M2=V5･c^2/6=45.000×0.400^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.400/2=25.500kN/m"}},
-        // contact of exactly the base width: c is the heel length
-        {0.3f, 4.0f,
+        // contact of exactly the base width
+        {0.3f, 4.0f, 0.6f,
          {blanks(17) + "M2=V5･c^2/6=45.000×0.600^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.600/2=25.500kN/m"}},
         // contact ending before the heel root: no contact on the heel
-        {0.3f, 3.0f,
+        {0.3f, 3.0f, 0,
          {blanks(17) + "M2=V5･c^2/6=45.000×0.000^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.000/2=25.500kN/m"}},
-        {-0.3f, 3.8f, {}},
+        {-0.3f, 3.8f, 0, {}},
     };
     for (const Case& c : cases) {
         prog.eccentricity = c.e;
         prog.neutralAxisXn = c.xn;
+        prog.contactLength[8] = c.c;
         surface.clear();
         report::runProc(prog, report::Proc::HAIKIN_H);
         std::vector<std::string> expected = {

@@ -144,6 +144,19 @@ TEST_F(ShearKeyStoredTest, BuildingTriangleWithDeductionFailsInMagenta) {
     EXPECT_TRUE(hasLine(9900, 4300, 9900, 4370));
 }
 
+// With no contact at all (the resultant outside the base) A' and the passive pressure
+// fall below zero; after their operators they stand in brackets.
+TEST_F(ShearKeyStoredTest, NegativeEffectiveAreaAndPressureStandInBrackets) {
+    prog.form<Form14>().opt4.setValue(true);
+    store(true, false);
+    prog.effectiveArea = -0.6f;
+    prog.keyPassivePressure = -285;
+    prog.keyNormalLoadW1 = -100;
+    prog.slidingSafetyFactorWithKey = -1;
+    report::runProc(prog, report::Proc::KENTOU);
+    EXPECT_TRUE(hasText(blanks(28) + "=(4.0×(-0.600)＋(-100.000)×0.5＋(-285.000)×0.300)/50.000"));
+}
+
 TEST_F(ShearKeyStoredTest, BuildingNoDeductionOnTheTriangleShowsTheContactWidth) {
     prog.form<Form14>().opt5.setValue(true);
     store(true, false);
