@@ -88,7 +88,9 @@ private:
     // The wall above the section in three pieces (top-width rectangle, inner and outer
     // batter triangles), kept in the first three sub-areas until the next stability run.
     void seismicQuantities() {
-        const double hw = this->hw(), h = depth();
+        // Soil above the section only where the section lies below the soil surface, as
+        // the earth pressure takes it: no weight of soil or arm below zero.
+        const double hw = this->hw(), h = p_.soilDepth[loc_];
         const double rT = p_.rearWallTopWidth, rI = p_.rearWallInnerBatter, rO = p_.rearWallOuterBatter;
         float* a = p_.subArea;
         float* z = p_.subAreaY;
@@ -133,7 +135,7 @@ private:
     // Height of the surcharge inertia force above the section.
     double surchargeArm() const {
         const double hq = p_.sectionSurchargeInertiaHeight;
-        if (middle()) return num::div(depth() * hq, double(p_.backSoilAboveSlab) + p_.slabThickness);
+        if (middle()) return num::div(double(p_.soilDepth[loc_]) * hq, double(p_.backSoilAboveSlab) + p_.slabThickness);
         return hq - p_.slabThickness;
     }
 

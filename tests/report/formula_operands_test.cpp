@@ -94,7 +94,7 @@ TEST(FormulaOperands, CrowdedWallsBracketEveryNegativeOperand) {
     }
     // The table makes negative operands, so the scan above met some: the effective area
     // of the resultant outside its base among them.
-    EXPECT_GE(walls.size(), 3u) << ::testing::PrintToString(bracketed);
+    EXPECT_GE(walls.size(), 2u) << ::testing::PrintToString(bracketed);
     EXPECT_TRUE(std::any_of(bracketed.begin(), bracketed.end(), [](const std::string& line) {
         return line.find("RH=C･A'＋ΣV･μ=3.0×(-") != std::string::npos;
     })) << ::testing::PrintToString(bracketed);

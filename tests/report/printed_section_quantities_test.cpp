@@ -5,6 +5,7 @@
 // and of the crowded walls; and on one wall the stored values against the hand-worked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -165,6 +166,28 @@ TEST(PrintedSectionQuantities, StoredQuantitiesOfTheRoadSeismicWallWorkedByHand)
         EXPECT_FLOAT_EQ(p.providedSteelArea[loc], 1212.75f) << loc;
     }
     EXPECT_GE(at200, 3);
+}
+
+// Mid-height of the rear wall above the soil surface: no soil above the section, so in the
+// seismic case with the surcharge inertia its soil weighs nothing and the surcharge acts at
+// no height above it; nothing of it goes below zero.
+TEST(PrintedSectionQuantities, ASectionAboveTheSoilCarriesNoSoilWeight) {
+    const auto walls = crowded::walls();
+    const auto above = std::find_if(walls.begin(), walls.end(), [](const crowded::Wall& w) {
+        return std::string(w.name).find("above the back soil") != std::string::npos;
+    });
+    ASSERT_NE(above, walls.end());
+    ProgramWithMainWindow run;
+    fixture::enterWall(run.prog, above->entry);
+    ASSERT_TRUE(run.svc.messages.empty());
+    const Program& p = run.prog;
+    constexpr int middle = CheckLocation::kWallMiddle;
+    ASSERT_GT(p.rearWallUpperHeight, p.backSoilAboveSlab);  // Hw/2 − H2 < 0
+    EXPECT_EQ(p.soilDepth[middle], 0.0f);
+    EXPECT_EQ(p.backSoilWeight[middle], 0.0f);
+    EXPECT_EQ(p.surchargeArm[middle], 0.0f);
+    EXPECT_EQ(p.upperBackSoilArea, 0.0f);
+    EXPECT_GT(p.designMoment[middle], 0.0f);
 }
 
 }  // namespace
