@@ -129,22 +129,29 @@ void enterDimensions(Program& p, Wall wall) {
         changes = {{"txt14", "0.5"}, {"txt12", "0"}, {"txt18", "0"}, {"txt16", "0"}, {"txt19", "0"}, {"txt13", "0.3"},
                    {"txt15", "0.3"}, {"txt7", "0.2"}, {"txt9", "0.2"}, {"txt5", "4"}, {"txt4", "0.5"}, {"txt21", "50"}};
     screen_input::typeWall(d, changes);
+    const KeyEntry key{"0.3", "1.5", "0.3"};
+    chooseDimensionOptions(p, wall, wall == Wall::HeelToeKey ? &key : nullptr, wall == Wall::FrontTaller);
+}
+
+void chooseDimensionOptions(Program& p, Wall conditions, const KeyEntry* key, bool frontSoilLeftOut) {
+    Form4& d = p.form<Form4>();
     // Leaving the toe box offers the front-soil choice of a wall with a toe, as on screen.
     d.txt12.setFocus();
     d.txt13.setFocus();
     d.opt1.userClick();
-    if (d.Frame2.visible()) (wall == Wall::FrontTaller ? d.opt4 : d.opt3).userClick();
-    if (wall == Wall::HeelToeKey) {
+    if (d.Frame2.visible()) (frontSoilLeftOut ? d.opt4 : d.opt3).userClick();
+    if (key) {
         d.opt6.userClick();
-        Form19& key = p.form<Form19>();
-        key.txt1.setText("0.3");
-        key.txt2.setText("1.5");
-        key.txt3.setText("0.3");
-        key.hide();
+        ShearKeyDialog& dialog = choices(conditions).road() ? static_cast<ShearKeyDialog&>(p.form<Form26>())
+                                                            : static_cast<ShearKeyDialog&>(p.form<Form19>());
+        dialog.txt1.setText(key->height);
+        dialog.txt2.setText(key->position);
+        dialog.txt3.setText(key->width);
+        dialog.hide();
     } else {
         d.opt5.userClick();
     }
-    if (choices(wall).seismic()) {
+    if (choices(conditions).seismic()) {
         Form21& m = p.form<Form21>();
         m.opt2.setValue(true);
         m.opt5.setValue(true);

@@ -56,6 +56,16 @@ DesignChoices choices(Wall wall);
 void enterConditions(Program& p, Wall wall);
 // The dimensions, surcharges and check methods of the wall.
 void enterDimensions(Program& p, Wall wall);
+// The shear key as its dialog takes it: height, position and width (m).
+struct KeyEntry {
+    const char* height;
+    const char* position;
+    const char* width;
+};
+// The choices of the dimension screen once its boxes are typed: the front soil's load
+// counted (or left out), the shear key (none, or entered in the dialog of the wall's
+// standard) and the check methods of its load case.
+void chooseDimensionOptions(Program& p, Wall conditions, const KeyEntry* key, bool frontSoilLeftOut = false);
 // "安定性の検討".
 void checkStability(Program& p);
 // A placed stability result: the conditions and dimensions of the wall, then the check.
