@@ -73,31 +73,36 @@ public:
         printRow(labels, topRow(w), topRowLengths(w));
     }
 
-    void columnFigures(FigureLabels& labels) {
+    std::vector<Label> columnFigures(const FigureLabels& labels) {
         const WallFigure& w = w_;
+        std::vector<Label> out;
+        auto column = [&](double v, double x, Depths d, double y, bool leftFirst) {
+            out.push_back(figureBesideLine(labels, millimetres(v), x, Y(d.from), Y(d.to), y, leftFirst));
+        };
         const double B = w.B, Lt = w.Lt, Ht = w.Ht, H1 = w.H1, H2 = w.H2, xb = X(B);
         const double hb = w.hb, t = w.t, xc = X(Lt + w.b1b + w.L0 / 4.0);
         if (w.oneSided) {
-            column(labels, w.H3, 1600, {Ht - w.H4 - w.H3, Ht - w.H4}, Y(Ht - w.H4 - w.H3 / 2.0) - 50, true);
-            column(labels, w.H4, 1600, {Ht - w.H4, Ht}, Y(Ht - w.H4 / 2.0) - 75, true);
+            column(w.H3, 1600, {Ht - w.H4 - w.H3, Ht - w.H4}, Y(Ht - w.H4 - w.H3 / 2.0) - 50, true);
+            column(w.H4, 1600, {Ht - w.H4, Ht}, Y(Ht - w.H4 / 2.0) - 75, true);
         }
-        if (w.H2 != 0) column(labels, H2, xb + 1250, {0, H2}, Y(H2 / 2) - 50, false);
-        if (w.H2 != 0 && w.twoSided) column(labels, H2, 1600, {0, H2}, Y(H2 / 2) - 50, true);
-        column(labels, H1, xb + 1250, {H2, Ht}, Y(H2 + H1 / 2) - 50, true);
-        if (w.twoSided) column(labels, H1, 1600, {H2, Ht}, Y(H2 + H1 / 2) - 50, true);
-        if (w.Lh != 0) column(labels, hb + w.dh, xb + 750, {H2, Ht - w.th}, Y(H2 + (hb + w.dh) / 2) - 50, true);
+        if (w.H2 != 0) column(H2, xb + 1250, {0, H2}, Y(H2 / 2) - 50, false);
+        if (w.H2 != 0 && w.twoSided) column(H2, 1600, {0, H2}, Y(H2 / 2) - 50, true);
+        column(H1, xb + 1250, {H2, Ht}, Y(H2 + H1 / 2) - 50, true);
+        if (w.twoSided) column(H1, 1600, {H2, Ht}, Y(H2 + H1 / 2) - 50, true);
+        if (w.Lh != 0) column(hb + w.dh, xb + 750, {H2, Ht - w.th}, Y(H2 + (hb + w.dh) / 2) - 50, true);
         if (w.Lt != 0 && w.twoSided)
-            column(labels, hb + w.dt, 2100, {H2, Ht - w.tt}, Y(H2 + (hb + w.dt) / 2) - 50, true);
-        if (w.Lt == 0 && w.twoSided) column(labels, H1 - t, 2100, {H2, Ht - t}, Y(H2 + hb / 2) - 50, true);
+            column(hb + w.dt, 2100, {H2, Ht - w.tt}, Y(H2 + (hb + w.dt) / 2) - 50, true);
+        if (w.Lt == 0 && w.twoSided) column(H1 - t, 2100, {H2, Ht - t}, Y(H2 + hb / 2) - 50, true);
         if (w.Lh == 0) {
-            column(labels, hb, xb + 750, {H2, H2 + hb}, Y(H2 + hb / 2) - 50, true);
-            column(labels, t, xb + 750, {Ht - t, Ht}, Y(Ht - t / 2) - 75, true);
+            column(hb, xb + 750, {H2, H2 + hb}, Y(H2 + hb / 2) - 50, true);
+            column(t, xb + 750, {Ht - t, Ht}, Y(Ht - t / 2) - 75, true);
         }
-        column(labels, t, xc, {Ht - t, Ht}, Y(Ht - t / 2) - 75, true);
-        if (w.Lt == 0 && w.twoSided) column(labels, t, 2100, {Ht - t, Ht}, Y(Ht - t / 2) - 75, false);
-        column(labels, w.hc, xc, {Ht - t - w.hc, Ht - t}, Y(Ht - t - w.hc / 2.0) - 75, true);
-        if (w.Lh != 0) column(labels, w.th, xb + 750, {Ht - w.th, Ht}, Y(Ht - w.th / 2.0) - 75, true);
-        if (w.Lt != 0) column(labels, w.tt, 2100, {Ht - w.tt, Ht}, Y(Ht - w.tt / 2.0) - 75, false);
+        column(t, xc, {Ht - t, Ht}, Y(Ht - t / 2) - 75, true);
+        if (w.Lt == 0 && w.twoSided) column(t, 2100, {Ht - t, Ht}, Y(Ht - t / 2) - 75, false);
+        column(w.hc, xc, {Ht - t - w.hc, Ht - t}, Y(Ht - t - w.hc / 2.0) - 75, true);
+        if (w.Lh != 0) column(w.th, xb + 750, {Ht - w.th, Ht}, Y(Ht - w.th / 2.0) - 75, true);
+        if (w.Lt != 0) column(w.tt, 2100, {Ht - w.tt, Ht}, Y(Ht - w.tt / 2.0) - 75, false);
+        return out;
     }
 
 private:
@@ -112,11 +117,6 @@ private:
         // The overall width's figure has its row to itself, between the two lines.
         rows.width.steps = 1;
         return rows;
-    }
-
-    // A figure beside a vertical dimension line at x, by the stretch of depths it gives.
-    void column(FigureLabels& labels, double v, double x, Depths d, double y, bool leftFirst) {
-        labels.print(figureBesideLine(labels, millimetres(v), x, Y(d.from), Y(d.to), y, leftFirst));
     }
 
     double X(double x) const { return w_.X(x); }
@@ -197,8 +197,8 @@ private:
 
 void drawDimensionLines(const WallFigure& w, plat::Surface& s) { Dimensions(w, s).drawLines(); }
 void drawRowFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels) { Dimensions(w, s).rowFigures(labels); }
-void drawColumnFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels) {
-    Dimensions(w, s).columnFigures(labels);
+std::vector<Label> columnFigures(const WallFigure& w, plat::Surface& s, const FigureLabels& labels) {
+    return Dimensions(w, s).columnFigures(labels);
 }
 
 }  // namespace page

@@ -186,13 +186,17 @@ public:
         page::FigureLabels labels(s_, figureLines(), kBandTop, kBandBottom);
         // The figures of the rows first, arranged along their lines; a central caption too
         // wide for the space between the walls next, as it stands over them with a leader
-        // down between them; the figures of the columns; then the part numbers, which have
-        // to stand in or just beside their parts; last the other captions, which may rise
-        // over their loads.
+        // down between them; the figures of the columns that have room beside their
+        // stretches; then the part numbers, which have to stand in or just beside their
+        // parts; then the other figures of the columns, beyond their stretches or further
+        // off with leaders; last the other captions, which may rise over their loads.
         page::drawRowFigures(w_, s_, labels);
         if (centralCaptionOverWalls(w_)) centralCaption(labels);
-        page::drawColumnFigures(w_, s_, labels);
+        std::vector<page::Label> columns;
+        for (const page::Label& l : page::columnFigures(w_, s_, labels))
+            if (!labels.printAtOwnPlace(l)) columns.push_back(l);
         partNumbers(labels);
+        for (const page::Label& l : columns) labels.print(l);
         surchargeTexts(labels);
         referenceLines();
         textBlock();

@@ -42,10 +42,10 @@ WallFigure drawnFigure(const Program& p);
 
 // Steps of the wall drawing (Form4.KEIJYOU) that have files of their own: the dimension
 // lines, then the figures written on them: those of the rows over the walls and under the
-// base, and those of the columns beside and inside the figure.
+// base, and the labels of those of the columns beside and inside the figure.
 void drawDimensionLines(const WallFigure& w, plat::Surface& s);
 void drawRowFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels);
-void drawColumnFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels);
+std::vector<Label> columnFigures(const WallFigure& w, plat::Surface& s, const FigureLabels& labels);
 
 // The row of dimensions over the walls: its line and lengths, left to right, and how many
 // steps above the line its figures reach (0: all stand on it).
