@@ -3,7 +3,8 @@
 // figure over its own length on its own line or joined to it by a leader, never on the
 // overall width's line or under it; each part number in its part or on a leader that ends
 // in it and runs into no other part, under the base only where nothing above or beside
-// will do; each surcharge caption over its load; no text on another or crossed by a line.
+// will do; each surcharge caption over its load; no text on another or crossed by a line,
+// and every text between the page's heading and the text under the figure.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -48,10 +49,15 @@ TEST_P(FigureReading, EveryFigureNumberAndCaptionOfPagesTwoAndFiveReadsAsItsOwn)
     ASSERT_EQ(w.svc.printJobs.size(), 1u);
     const auto sheets = layout::sheetsOf(*w.svc.printJobs.front());
     ASSERT_GE(sheets.size(), 5u);
-    const auto page2 = reading::wallDrawingFaults(w.prog, layout::figureOps(sheets[1], layout::kBands[0].bottom));
+    const auto figure2 = layout::figureOps(sheets[1], layout::kBands[0].bottom);
+    const auto figure5 = layout::figureOps(sheets[4], layout::kBands[1].bottom);
+    const auto page2 = reading::wallDrawingFaults(w.prog, figure2);
     EXPECT_TRUE(page2.empty()) << "page 2:\n" << ::testing::PrintToString(page2);
-    const auto page5 = reading::baseDrawingFaults(w.prog, layout::figureOps(sheets[4], layout::kBands[1].bottom));
+    const auto page5 = reading::baseDrawingFaults(w.prog, figure5);
     EXPECT_TRUE(page5.empty()) << "page 5:\n" << ::testing::PrintToString(page5);
+    // Between the heading and the text under the figure.
+    EXPECT_TRUE(layout::outOfBand(figure2, layout::kBands[0]).empty());
+    EXPECT_TRUE(layout::outOfBand(figure5, layout::kBands[1]).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, FigureReading, ::testing::ValuesIn(printedWalls()), [](const auto& info) {

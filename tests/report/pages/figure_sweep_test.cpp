@@ -81,11 +81,7 @@ using layout::recordPage;
 std::vector<std::string> faults(const plat::RecordingSurface& page, const Band& band) {
     const std::vector<plat::DrawOp> figure = layout::figureOps(page, band.bottom);
     std::vector<std::string> found = layout::collisions(layout::drawingOf(figure));
-    for (const plat::DrawOp& op : figure) {
-        layout::Box b;
-        if (layout::inkBox(op, b) && (op.y1 < band.top || op.y1 + op.fontSize * 20 > band.bottom))
-            found.push_back(layout::describe(b) + " outside the band");
-    }
+    for (const std::string& out : layout::outOfBand(figure, band)) found.push_back(out);
     return found;
 }
 
