@@ -116,7 +116,7 @@ void sweep(fixture::Wall conditions, std::uint32_t seed, int walls) {
             const std::vector<std::string> found = faults(page, band);
             EXPECT_TRUE(found.empty()) << "page " << band.page << ", " << described << "\n"
                                        << ::testing::PrintToString(found);
-            // The row of the overall width holds no other figure (its own may stand under it).
+            // The row of the overall width holds no figure but its own.
             for (const std::string& text : layout::textsIn(page, band.bottom, layout::widthRow(w.prog, band.page)))
                 EXPECT_EQ(text, page::millimetres(w.prog.baseWidth)) << "page " << band.page << ", " << described;
         }
