@@ -1,5 +1,6 @@
 // The dimensioning of the wall drawing on report page 2: dimension lines around the
-// figure, then the figures in millimetres beside them.
+// figure, then the figures in millimetres on them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
