@@ -1,8 +1,9 @@
 // The figures of report pages 2 and 5 as the printer gets them. The writers place their
 // labels by the surface's measure of a text; the fonts that the Qt back end maps the
-// report fonts to must have those widths. The pages of a set of walls are printed into PDF
-// files and read back with pdftotext: every word on the sheet, none over another. With
-// MIRANOSU_KEEP_PDF set to a folder the PDFs and PNGs of pages 2 and 5 are kept there.
+// report fonts to must have those widths. The pages of the fixture walls and of the
+// crowded walls are printed into PDF files and read back with pdftotext: every word on the
+// sheet, none over another. With MIRANOSU_KEEP_PDF set to a folder the PDFs and PNGs (100
+// dpi) of pages 2 and 5 are kept there.
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/qt/fonts.h"
+#include "support/crowded_walls.h"
 #include "support/fixture_walls.h"
 #include "support/pdf_services.h"
 #include "support/pdf_text.h"
@@ -43,43 +45,59 @@ TEST(ReportFigures, TheSurfaceMeasuresTextsAsTheMappedFontsSetThem) {
     }
 }
 
-TEST(ReportFigures, PagesTwoAndFiveOfEachWallPrintEveryWordOnTheSheetAndClearOfTheOthers) {
-    const auto dir = std::filesystem::temp_directory_path() / ("miranosu-figures-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+// Prints the wall's report into a PDF file in the folder and reads pages 2 and 5 back:
+// every word on the sheet, none over another.
+template <class Enter>
+void expectFigurePagesClear(const std::filesystem::path& dir, const std::string& name, Enter enter) {
+    SCOPED_TRACE(name);
+    const std::string pdf = (dir / "report.pdf").string();
+    const PrintRun run = printWall(enter, pdf);
+    ASSERT_EQ(run.sectionCheckDone, 1);
+    ASSERT_TRUE(run.messages.empty()) << ::testing::PrintToString(run.messages);
+    const std::vector<pdf_text::Page> pages = pdf_text::words(pdf);
     const char* keep = std::getenv("MIRANOSU_KEEP_PDF");
-    for (Wall wall : fixture::kAllWalls) {
-        SCOPED_TRACE(fixture::name(wall));
-        const std::string pdf = (dir / (std::to_string(static_cast<int>(wall)) + ".pdf")).string();
-        const PrintRun run = printFixtureWall(wall, pdf);
-        ASSERT_EQ(run.sectionCheckDone, 1);
-        ASSERT_TRUE(run.messages.empty()) << ::testing::PrintToString(run.messages);
-        const std::vector<pdf_text::Page> pages = pdf_text::words(pdf);
-        for (int page : {2, 5}) {
-            ASSERT_GE(pages.size(), static_cast<size_t>(page)) << "pdftotext (poppler-utils) on " << pdf;
-            const pdf_text::Page& found = pages[page - 1];
-            ASSERT_GT(found.size(), 20u) << "pdftotext (poppler-utils) on " << pdf << " page " << page;
-            for (size_t i = 0; i < found.size(); ++i) {
-                const pdf_text::Word& a = found[i];
-                EXPECT_TRUE(a.xMin >= 0 && a.yMin >= 0 && a.xMax <= found.width && a.yMax <= found.height)
-                    << "page " << page << ": " << a.text;
-                for (size_t j = i + 1; j < found.size(); ++j) {
-                    const pdf_text::Word& b = found[j];
-                    // Word boxes span the font's whole height; lines of text set 200 twips
-                    // apart (10 points) overlap in them by a point or two.
-                    const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-                    const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-                    EXPECT_FALSE(dx > 0.5 && dy > 2.5) << "page " << page << ": " << a.text << " over " << b.text;
-                }
-            }
-            if (keep) {
-                const std::string base = (std::filesystem::path(keep) / (fixture::name(wall) + "-page" + std::to_string(page))).string();
-                pdf_text::commandOutput("pdftoppm -png -r 100 -singlefile -f " + std::to_string(page) + " -l " +
-                                        std::to_string(page) + " '" + pdf + "' '" + base + "'");
+    for (int page : {2, 5}) {
+        ASSERT_GE(pages.size(), static_cast<size_t>(page)) << "pdftotext (poppler-utils) on " << pdf;
+        const pdf_text::Page& found = pages[page - 1];
+        ASSERT_GT(found.size(), 20u) << "pdftotext (poppler-utils) on " << pdf << " page " << page;
+        for (size_t i = 0; i < found.size(); ++i) {
+            const pdf_text::Word& a = found[i];
+            EXPECT_TRUE(a.xMin >= 0 && a.yMin >= 0 && a.xMax <= found.width && a.yMax <= found.height)
+                << "page " << page << ": " << a.text;
+            for (size_t j = i + 1; j < found.size(); ++j) {
+                const pdf_text::Word& b = found[j];
+                // Word boxes span the font's whole height; lines of text set 200 twips
+                // apart (10 points) overlap in them by a point or two.
+                const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                EXPECT_FALSE(dx > 0.5 && dy > 2.5) << "page " << page << ": " << a.text << " over " << b.text;
             }
         }
-        keepPdf(wall, pdf);
+        if (keep) {
+            const std::string base = (std::filesystem::path(keep) / (name + "-page" + std::to_string(page))).string();
+            pdf_text::commandOutput("pdftoppm -png -r 100 -singlefile -f " + std::to_string(page) + " -l " +
+                                    std::to_string(page) + " '" + pdf + "' '" + base + "'");
+        }
     }
-    std::filesystem::remove_all(dir);
+    keepPdf(name, pdf);
+}
+
+class ReportFigurePages : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("miranosu-figures-" + std::to_string(::getpid()));
+};
+
+TEST_F(ReportFigurePages, PagesTwoAndFiveOfEachWallPrintEveryWordOnTheSheetAndClearOfTheOthers) {
+    for (Wall wall : fixture::kAllWalls)
+        expectFigurePagesClear(dir, fixture::name(wall), [wall](Program& p) { fixture::enterWall(p, wall); });
+}
+
+TEST_F(ReportFigurePages, PagesTwoAndFiveOfEachCrowdedWallPrintEveryWordOnTheSheetAndClearOfTheOthers) {
+    for (const crowded::Wall& wall : crowded::walls())
+        expectFigurePagesClear(dir, wall.name, [&wall](Program& p) { crowded::enterWall(p, wall); });
 }
 
 }  // namespace

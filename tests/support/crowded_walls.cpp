@@ -1,11 +1,23 @@
 #include "support/crowded_walls.h"
 
+#include <optional>
+#include <utility>
+
 namespace crowded {
 
 namespace {
 
 using fixture::KeyEntry;
 using W = fixture::Wall;
+
+// Box by box: txt3 H3, txt4 H4, txt5 H1, txt6 H2, txt7 b1t, txt8 i1, txt9 b2t, txt10 i2,
+// txt12 toe, txt13 b1b, txt14 span, txt15 b2b, txt16 heel, txt17 t, txt18 toe end, txt19
+// heel end, txt20 central fill, txt21 to txt23 the surcharges.
+fixture::WallEntry typed(W conditions, screen_input::Texts changes, std::optional<KeyEntry> key = std::nullopt) {
+    return {.conditions = conditions, .dimensions = {.changes = std::move(changes), .key = key}};
+}
+
+const KeyEntry kKey{"0.3", "1.2", "0.3"};
 
 // The parts along the base, as typed: toe, front wall, span, rear wall, heel.
 screen_input::Texts base(const char* toe, const char* front, const char* span, const char* rear, const char* heel) {
@@ -48,8 +60,32 @@ const std::vector<Wall>& walls() {
          {.conditions = W::RoadSeismic,
           .dimensions = {.changes = with(base("0.3", "0.45", "1.0", "0.45", "0.5"), {{"txt5", "1.2"}, {"txt6", "1.5"}})},
           .surchargeInertiaHeight = "1.0"}},
+        {"span 0.8, heel 0.5", typed(W::HeelToeKey, {{"txt14", "0.8"}, {"txt16", "0.5"}})},
+        {"span 0.8 under a thin fill and a central load",
+         typed(W::HeelToeKey, {{"txt14", "0.8"}, {"txt20", "0.2"}, {"txt22", "20"}, {"txt17", "0.3"}, {"txt12", "0.3"},
+                               {"txt16", "0.3"}, {"txt18", "0.25"}, {"txt19", "0.25"}})},
+        {"road, key, span 1.2", typed(W::RoadSeismic, {{"txt14", "1.2"}, {"txt12", "0.4"}, {"txt16", "0.4"}}, kKey)},
+        {"parts 0.3 to 0.35 at 4 m",
+         typed(W::HeelToeKey, {{"txt5", "4"}, {"txt4", "1.5"}, {"txt12", "0.3"}, {"txt16", "0.3"}, {"txt14", "1.0"},
+                               {"txt7", "0.2"}, {"txt8", "0.05"}, {"txt13", "0.3"}, {"txt9", "0.25"}, {"txt10", "0.05"},
+                               {"txt15", "0.35"}})},
+        {"two-sided, span 1.0, toe and heel 0.4", typed(W::TwoSided, {{"txt14", "1.0"}, {"txt12", "0.4"}, {"txt16", "0.4"}})},
+        {"two-sided, span 0.8, no toe or heel",
+         typed(W::TwoSided, {{"txt14", "0.8"}, {"txt12", "0"}, {"txt16", "0"}, {"txt18", "0"}, {"txt19", "0"}})},
+        {"key, toe 0.5, heel 0.3, span 1.2, 6 m",
+         typed(W::HeelToeKey, {{"txt5", "6"}, {"txt4", "2"}, {"txt12", "0.5"}, {"txt16", "0.3"}, {"txt14", "1.2"}}, kKey)},
+        {"road, span 1.0, heel 0.5, no toe",
+         typed(W::RoadSeismic, {{"txt14", "1.0"}, {"txt12", "0"}, {"txt18", "0"}, {"txt16", "0.5"}})},
+        {"two-sided seismic, span 1.2, toe and heel 0.3",
+         typed(W::TwoSidedSeismic, {{"txt14", "1.2"}, {"txt12", "0.3"}, {"txt16", "0.3"}})},
+        {"low wall, span 0.8, toe and heel 0.3",
+         typed(W::HeelToeKey, {{"txt5", "1.5"}, {"txt4", "0.8"}, {"txt3", "0.3"}, {"txt14", "0.8"}, {"txt12", "0.3"},
+                               {"txt16", "0.3"}, {"txt7", "0.25"}, {"txt13", "0.35"}, {"txt9", "0.25"}, {"txt15", "0.35"},
+                               {"txt17", "0.3"}, {"txt18", "0.2"}, {"txt19", "0.2"}, {"txt20", "0.6"}})},
     };
     return all;
 }
+
+void enterWall(Program& p, const Wall& wall) { fixture::enterWall(p, wall.entry); }
 
 }  // namespace crowded

@@ -1,7 +1,10 @@
 // Walls whose report is crowded: spans between the walls of 0.8 to 1.2 m, heels and toes
-// of 0.3 to 0.5 m, shear keys, and walls whose formulas take negative numbers (a resultant
-// outside a narrow base with cohesion over the effective area, a mid-height section above
-// the back soil's surface). Each is entered through the screens, as the fixture walls are.
+// of 0.3 to 0.5 m, one-sided and two-sided, with and without a shear key, under the
+// building and the road standard, whose parts and lengths are too small for their numbers
+// and dimension figures at the drawings' scales; and walls whose formulas take negative
+// numbers (a resultant outside a narrow base with cohesion over the effective area, a
+// mid-height section above the back soil's surface). Each is entered through the screens,
+// as the fixture walls are.
 #pragma once
 #include <vector>
 
@@ -16,5 +19,9 @@ struct Wall {
 
 // Every crowded wall.
 const std::vector<Wall>& walls();
+
+// Conditions, dimensions, the stability check, then the section screen with a bar and a
+// spacing for every location and the stress check: a project whose every result is current.
+void enterWall(Program& p, const Wall& wall);
 
 }  // namespace crowded

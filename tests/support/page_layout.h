@@ -151,4 +151,15 @@ inline std::vector<std::string> collisions(const Drawing& d) {
     return out;
 }
 
+// The texts of a figure that reach out of its band, their whole em height counted.
+inline std::vector<std::string> outOfBand(const std::vector<plat::DrawOp>& figure, const Band& band) {
+    std::vector<std::string> out;
+    for (const plat::DrawOp& op : figure) {
+        Box b;
+        if (inkBox(op, b) && (op.y1 < band.top || op.y1 + op.fontSize * 20 > band.bottom))
+            out.push_back(describe(b) + " outside the band");
+    }
+    return out;
+}
+
 }  // namespace layout

@@ -13,8 +13,8 @@
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "platform/qt/qt_services.h"
-#include "report/print_range_dialog.h"
 #include "support/fixture_walls.h"
+#include "support/print_run.h"
 #include "support/scripted_services.h"
 
 class PdfServices : public ScriptedServices {
@@ -41,18 +41,6 @@ private:
     plat::qt::QtServices qt_;
 };
 
-// Prints "一般事項・安定計算・断面計算" numbered from 1, through the print-range dialog.
-inline void printWholeReport(Program& prog, ScriptedServices& svc) {
-    svc.modalScripts.push_back([](plat::Form& f) {
-        auto& d = static_cast<Form15&>(f);
-        d.opt5.userClick();
-        d.chk_P.userClick();
-        d.txt_P.setText("1");
-        d.cmd1.press();
-    });
-    prog.form<MDIForm1>().Men_FPrn_Click();
-}
-
 // What a fresh program left after a fixture wall was entered and its whole report printed.
 struct PrintRun {
     int sectionCheckDone = 0;           // the stress check's flag before printing
@@ -60,14 +48,15 @@ struct PrintRun {
     plat::PrinterPage printerPage;      // the page the report was printed on
 };
 
-// Enters the wall through the screens in a fresh program and prints its whole report
-// into the PDF file.
-inline PrintRun printFixtureWall(fixture::Wall wall, const std::string& pdf) {
+// Enters a wall through the screens in a fresh program and prints its whole report into
+// the PDF file.
+template <class Enter>
+inline PrintRun printWall(Enter enter, const std::string& pdf) {
     PdfServices svc(pdf);
     Program prog(svc);
     registerForms(prog);
     prog.form<MDIForm1>();
-    fixture::enterWall(prog, wall);
+    enter(prog);
     PrintRun run;
     run.sectionCheckDone = prog.sectionCheckDoneValue();
     printWholeReport(prog, svc);
@@ -75,10 +64,14 @@ inline PrintRun printFixtureWall(fixture::Wall wall, const std::string& pdf) {
     run.printerPage = svc.printerPage();
     return run;
 }
+inline PrintRun printFixtureWall(fixture::Wall wall, const std::string& pdf) {
+    return printWall([wall](Program& prog) { fixture::enterWall(prog, wall); }, pdf);
+}
 
 // With MIRANOSU_KEEP_PDF set to a folder, a copy of the wall's PDF there to look at.
-inline void keepPdf(fixture::Wall wall, const std::string& pdf) {
+inline void keepPdf(const std::string& name, const std::string& pdf) {
     if (const char* keep = std::getenv("MIRANOSU_KEEP_PDF"))
-        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (fixture::name(wall) + ".pdf"),
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (name + ".pdf"),
                                    std::filesystem::copy_options::overwrite_existing);
 }
+inline void keepPdf(fixture::Wall wall, const std::string& pdf) { keepPdf(fixture::name(wall), pdf); }

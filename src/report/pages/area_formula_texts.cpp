@@ -1,5 +1,6 @@
 // The area formulas of the self-weight table: each part's dimensions joined by its
 // formula, so that an engineer can follow the area the table states.
+#include <algorithm>
 #include <string>
 
 #include "common/numbers.h"
@@ -44,10 +45,14 @@ public:
 
 private:
     void oneLine(const std::string& text) { printAt(s_, 2100, y_, text); }
+    // The second line keeps its place unless it would reach the row's "＝" (a bracketed
+    // operand makes it longer); then it ends just short of it.
     void twoLines(const std::string& first, double secondX, const std::string& second) {
         printAt(s_, 2100, y_ - 100, first);
-        printAt(s_, secondX, y_ + 100, second);
+        const double room = kAreaEqualsX - kEqualsGap - s_.textWidth(second);
+        printAt(s_, std::min(secondX, room), y_ + 100, second);
     }
+    static constexpr double kEqualsGap = 60;
 
     // The one-line form is the width times the full height; the two-line form the
     // trapezoid above the slab plus the strip under the wall. Both may apply.

@@ -1,106 +1,322 @@
-// The dimension figures of the report drawings as labels: each centred on the length it
-// gives, above or beside its dimension line, and the rows of figures under a base.
+// The dimension figures of the report drawings as labels: each on its own dimension line,
+// over its length, or beside it with a leader where the length is too short for it.
 #include "report/pages/dimension_figures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace page {
 
 namespace {
 
-// Pushes the middles apart, first rightwards, then leftwards, and returns the first
-// figure that then still leaves its stretch or its neighbour's room; none: all stand.
-std::optional<size_t> placeOnLine(std::vector<LineFigure*>& on) {
-    auto room = [&](size_t i) { return (on[i - 1]->width + on[i]->width) / 2 + kLabelMargin; };
-    for (LineFigure* f : on) f->middle = (f->from + f->to) / 2;
-    for (size_t i = 1; i < on.size(); ++i) on[i]->middle = std::max(on[i]->middle, on[i - 1]->middle + room(i));
-    for (size_t i = on.size(); i-- > 0;) {
-        on[i]->middle = std::min(on[i]->middle, on[i]->to);
-        if (i + 1 < on.size()) on[i]->middle = std::min(on[i]->middle, on[i + 1]->middle - room(i + 1));
+// Room kept between a figure and a tick it stands beside (the room kept from any line,
+// and a twip for rounding), and between a figure beside its length and the length's end.
+constexpr double kTickRoom = kLineMargin + 1;
+constexpr double kBesideGap = kLabelGap;
+// How far beyond the ends of a row its figures may stand.
+constexpr double kReachBeyond = 1500;
+// What a place costs, by how far it reads from the length it gives: beside rather than
+// over it, a step away from the line, a length further off, over another length.
+constexpr double kBesideCost = 1000;
+constexpr double kStepCost = 500;
+constexpr double kFurtherCost = 400;
+constexpr double kOverOtherCost = 500;
+// A figure beside its length stands a little off the length's end, where there is room,
+// so that its leader slants clearly away from the ticks.
+constexpr double kLeaderRun = 60;
+// A figure beside a vertical dimension line beyond an end of its stretch stands this far
+// off the line at most, and this far beyond the end; its leader starts this far inside the
+// stretch, or at its middle. Beyond the lower end, on the base, costs more, and so does
+// standing across the line carried on rather than beside it.
+constexpr double kBeyondSide = 100;
+constexpr double kBeyondEnd = 900;
+constexpr double kIntoStretch = 100;
+constexpr double kUnderCost = 1000;
+constexpr double kAcrossCost = 300;
+// The arrowhead at the end of a leader: the length of its barbs, and their half-angle.
+constexpr double kBarb = 70;
+constexpr double kBarbAngle = 0.4;
+
+double middleOf(const RowLength& l) { return (l.from + l.to) / 2; }
+
+// Top of the text of a figure standing the given steps from the line.
+double figureTop(const DimensionRow& row, int step) { return row.lineY - kFigureLine * (step + 1); }
+
+// One place a figure may take: its side and step, the bounds of its middle, where in them
+// it had best stand, and what the place costs.
+struct Option {
+    int side = 0, step = 0;
+    double lo = 0, hi = 0, desired = 0, cost = 0;
+};
+
+class Arranger {
+public:
+    Arranger(const DimensionRow& row, const std::vector<RowLength>& lengths, const std::vector<double>& widths,
+             double em)
+        : row_(row), lengths_(lengths), widths_(widths), em_(em), options_(lengths.size()),
+          choice_(lengths.size(), 0) {
+        for (size_t i = 0; i < lengths.size(); ++i)
+            if (widths[i] > 0) collectOptions(i);
     }
-    for (size_t i = 0; i < on.size(); ++i) {
-        if (on[i]->middle < on[i]->from || on[i]->middle > on[i]->to) return i;
-        if (i > 0 && on[i]->middle - on[i - 1]->middle < room(i) - 1e-6) return i;
+
+    std::vector<RowPlace> best() {
+        search(0, 0);
+        return best_;
     }
-    return std::nullopt;
-}
+
+private:
+    double left() const { return std::max(row_.minX, lengths_.front().from - kReachBeyond); }
+    double right() const { return std::min(row_.maxX, lengths_.back().to + kReachBeyond); }
+
+    void add(size_t i, Option o) {
+        if (o.lo <= o.hi) options_[i].push_back(o);
+    }
+
+    void collectOptions(size_t i) {
+        const RowLength& l = lengths_[i];
+        const double w = widths_[i], half = w / 2;
+        if (row_.ticksThroughFigures) {
+            // Between the ticks of its own length, where they hold it; else in the space
+            // between the ticks of a length on either side, or beyond the end of the row.
+            if (w + 2 * kTickRoom <= l.to - l.from) {
+                add(i, {0, 0, l.from + kTickRoom + half, l.to - kTickRoom - half, middleOf(l), 0});
+                return;
+            }
+            for (int side : {-1, 1})
+                for (int k = 1; k <= 2; ++k) {
+                    const long j = long(i) + side * k;
+                    const bool beyond = j < 0 || j >= long(lengths_.size());
+                    double lo, hi, cost = kBesideCost + (k - 1) * kFurtherCost;
+                    if (beyond) {
+                        lo = side < 0 ? left() + half : lengths_.back().to + kTickRoom + half;
+                        hi = side < 0 ? lengths_.front().from - kTickRoom - half : right() - half;
+                    } else {
+                        lo = lengths_[size_t(j)].from + kTickRoom + half;
+                        hi = lengths_[size_t(j)].to - kTickRoom - half;
+                        cost += kOverOtherCost;
+                    }
+                    for (int step = 0; step < row_.steps; ++step)
+                        add(i, {side, step, lo, hi, side < 0 ? hi - kLeaderRun : lo + kLeaderRun,
+                                cost + step * kStepCost});
+                    if (beyond) break;
+                }
+            return;
+        }
+        // The ticks hang below the line: a figure reads as its length's while its middle
+        // stands over it, better the less it reaches over its neighbours.
+        add(i, {0, 0, std::max(l.from, row_.minX + half), std::min(l.to, row_.maxX - half), middleOf(l), 0});
+        for (int step = 0; step < row_.steps; ++step) {
+            add(i, {-1, step, left() + half, l.from - kBesideGap - half, l.from - kBesideGap - half - kLeaderRun,
+                    kBesideCost + step * kStepCost});
+            add(i, {1, step, l.to + kBesideGap + half, right() - half, l.to + kBesideGap + half + kLeaderRun,
+                    kBesideCost + step * kStepCost});
+        }
+    }
+
+    void search(size_t i, double cost) {
+        if (cost >= bestCost_) return;
+        if (i == lengths_.size()) return settle(cost);
+        if (options_[i].empty()) {
+            if (widths_[i] > 0) return;  // a figure with no place at all
+            return search(i + 1, cost);
+        }
+        for (size_t o = 0; o < options_[i].size(); ++o) {
+            choice_[i] = o;
+            search(i + 1, cost + options_[i][o].cost);
+        }
+    }
+
+    const Option& chosen(size_t i) const { return options_[i][choice_[i]]; }
+
+    Box inkAt(size_t i, double middle, int step) const {
+        const double top = figureTop(row_, step);
+        return {middle - widths_[i] / 2, top + em_ / 10, middle + widths_[i] / 2, top + em_ - em_ / 10};
+    }
+
+    // The figures of each step side by side in the order of where they had best stand,
+    // each within its bounds, as near that as their neighbours let them.
+    bool pack(std::vector<double>& middles) const {
+        for (int step = 0; step < row_.steps; ++step) {
+            std::vector<size_t> on;
+            for (size_t i = 0; i < lengths_.size(); ++i)
+                if (widths_[i] > 0 && chosen(i).step == step) on.push_back(i);
+            std::stable_sort(on.begin(), on.end(),
+                             [&](size_t a, size_t b) { return chosen(a).desired < chosen(b).desired; });
+            auto room = [&](size_t a, size_t b) { return (widths_[a] + widths_[b]) / 2 + kLabelMargin; };
+            std::vector<double> lowest(on.size()), highest(on.size());
+            for (size_t k = 0; k < on.size(); ++k) {
+                lowest[k] = chosen(on[k]).lo;
+                if (k > 0) lowest[k] = std::max(lowest[k], lowest[k - 1] + room(on[k - 1], on[k]));
+                if (lowest[k] > chosen(on[k]).hi) return false;
+            }
+            for (size_t k = on.size(); k-- > 0;) {
+                highest[k] = chosen(on[k]).hi;
+                if (k + 1 < on.size()) highest[k] = std::min(highest[k], highest[k + 1] - room(on[k], on[k + 1]));
+                if (highest[k] < lowest[k]) return false;
+            }
+            for (size_t k = 0; k < on.size(); ++k) {
+                double m = std::clamp(chosen(on[k]).desired, lowest[k], highest[k]);
+                if (k > 0) m = std::max(m, middles[on[k - 1]] + room(on[k - 1], on[k]));
+                middles[on[k]] = m;
+            }
+        }
+        return true;
+    }
+
+    void settle(double cost) {
+        std::vector<double> middles(lengths_.size());
+        for (size_t i = 0; i < lengths_.size(); ++i) middles[i] = middleOf(lengths_[i]);
+        if (!pack(middles)) return;
+        std::vector<Box> inks;
+        std::vector<size_t> owners;
+        for (size_t i = 0; i < lengths_.size(); ++i) {
+            if (widths_[i] <= 0) continue;
+            inks.push_back(inkAt(i, middles[i], chosen(i).step));
+            owners.push_back(i);
+            cost += std::fabs(middles[i] - chosen(i).desired) / 10;
+        }
+        // Each leader runs past the other figures and across no other leader.
+        std::vector<Segment> leaders;
+        for (size_t k = 0; k < owners.size(); ++k) {
+            const size_t i = owners[k];
+            if (chosen(i).side == 0) continue;
+            const Segment leader = rowLeader(row_, lengths_[i], chosen(i).side, inks[k]);
+            for (size_t other = 0; other < inks.size(); ++other) {
+                const Box& b = inks[other];
+                if (other != k && crosses(leader, b.left - kLineMargin, b.top - kLineMargin, b.right + kLineMargin,
+                                          b.bottom + kLineMargin))
+                    return;
+            }
+            for (const Segment& l : leaders)
+                if (segmentsCross(leader, l)) return;
+            leaders.push_back(leader);
+            cost += std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1) / 2;
+        }
+        if (cost >= bestCost_) return;
+        bestCost_ = cost;
+        best_.assign(lengths_.size(), RowPlace{});
+        for (size_t i = 0; i < lengths_.size(); ++i) {
+            best_[i].middle = middles[i];
+            if (widths_[i] <= 0) continue;
+            best_[i].step = chosen(i).step;
+            best_[i].side = chosen(i).side;
+        }
+    }
+
+    const DimensionRow& row_;
+    const std::vector<RowLength>& lengths_;
+    const std::vector<double>& widths_;
+    double em_;
+    std::vector<std::vector<Option>> options_;
+    std::vector<size_t> choice_;
+    std::vector<RowPlace> best_;
+    double bestCost_ = std::numeric_limits<double>::infinity();
+};
 
 }  // namespace
 
-void arrangeOnLine(std::vector<LineFigure>& figures) {
-    for (LineFigure& f : figures) f.onLine = true;
-    for (size_t round = 0; round < figures.size(); ++round) {
-        // A figure of no width (a length of 0 mm prints nothing) takes no room.
-        std::vector<LineFigure*> on;
-        for (LineFigure& f : figures)
-            if (f.onLine && f.width > 0) on.push_back(&f);
-        if (on.empty()) return;
-        const std::optional<size_t> wrong = placeOnLine(on);
-        if (!wrong) return;
-        // Of the figure that does not stand and its left neighbour, the one over the
-        // shorter stretch leaves the line.
-        LineFigure* a = on[*wrong];
-        LineFigure* b = *wrong > 0 ? on[*wrong - 1] : a;
-        (b->to - b->from < a->to - a->from ? b : a)->onLine = false;
-    }
-}
-
-Label figureOverLine(const FigureLabels& labels, const std::string& text, double x1, double x2, double y, double lineY) {
-    Label l;
-    l.lines = {{text, 0, 0}};
-    l.spots = {{(x1 + x2 - labels.width(text)) / 2, y}};
-    l.slide = Slide::Horizontal;
-    l.home = overStretch(x1, x2);
-    l.anchor = Spot{(x1 + x2) / 2, lineY};
-    l.stretch = Segment{x1, lineY, x2, lineY};
-    return l;
-}
-
 Label figureBesideLine(const FigureLabels& labels, const std::string& text, double x, double y1, double y2, double y,
                        bool leftFirst) {
-    const Spot left{x - kLabelGap - labels.width(text), y}, right{x + kLabelGap, y};
+    const double w = labels.width(text);
+    const Spot left{x - kLabelGap - w, y}, right{x + kLabelGap, y};
     Label l;
     l.lines = {{text, 0, 0}};
     l.spots = leftFirst ? std::vector<Spot>{left, right} : std::vector<Spot>{right, left};
     l.slide = Slide::Vertical;
     l.home = besideStretch(y1, y2);
+    // Where there is no room beside its stretch: beside the line beyond an end of the
+    // stretch, with a leader from just inside that end; beyond the upper end rather.
+    const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+    l.besideArea = Box{x - kLabelGap - w - kBeyondSide, lo - kBeyondEnd, x + kLabelGap + w + kBeyondSide, hi + kBeyondEnd};
+    l.besideJoin = [x, lo, hi](const Box& ink) -> std::optional<Label::Beside> {
+        const bool onLeft = ink.right <= x - kLabelGap + 1 && ink.right >= x - kLabelGap - kBeyondSide;
+        const bool onRight = ink.left >= x + kLabelGap - 1 && ink.left <= x + kLabelGap + kBeyondSide;
+        // Or, where there is no room beside it, across the line's continuation, the line
+        // carried on to it.
+        const bool across = ink.left + kLineMargin < x && x < ink.right - kLineMargin;
+        const double middle = ink.midY();
+        if ((!onLeft && !onRight && !across) || (middle >= lo && middle <= hi)) return std::nullopt;
+        const bool above = middle < lo;
+        const double into = std::min((hi - lo) / 2, kIntoStretch);
+        const double from = above ? lo + into : hi - into;
+        const double end = above ? ink.bottom + kLineMargin + 5 : ink.top - kLineMargin - 5;
+        // The lower ends of the columns stand on the base: under them, the rows of figures.
+        const double cost = above ? 0 : kUnderCost;
+        if (across) return Label::Beside{{x, from, x, end}, cost + kAcrossCost, {}};
+        // To the corner of the ink nearest the stretch, so that it slants off the line.
+        const double reach = std::min((ink.right - ink.left) / 3, kIntoStretch);
+        const Segment leader{x, from, onLeft ? ink.right - reach : ink.left + reach, end};
+        std::vector<Segment> lines = leaderWithArrowhead(leader);
+        return Label::Beside{lines.front(), cost, {lines.begin() + 1, lines.end()}};
+    };
     l.anchor = Spot{x, (y1 + y2) / 2};
     l.stretch = Segment{x, y1, x, y2};
     return l;
 }
 
-Label partsRowFigure(const FigureLabels& labels, const std::string& text, double x1, double x2, const PartsRow& row) {
-    Label l = figureOverLine(labels, text, x1, x2, row.figureY, row.lineY);
-    const double x = l.spots.front().x, under = row.widthLineY + kLabelGap / 2;
-    l.spots = {{x, row.figureY}, {x, under}, {x, under + kFigureLine}};
-    l.away = [row, under](const Box& ink) {
-        return ink.top >= under || (ink.top >= row.ticksTop && (ink.right <= row.left || ink.left >= row.right));
-    };
-    return l;
+std::vector<RowPlace> arrangeRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
+                                 const std::vector<double>& widths, double em) {
+    if (lengths.empty()) return {};
+    return Arranger(row, lengths, widths, em).best();
 }
 
-void printWidthFigure(FigureLabels& labels, const std::string& text, const PartsRow& row) {
-    Label l = figureOverLine(labels, text, row.left, row.right, row.widthLineY - 200, row.widthLineY);
-    const double x = l.spots.front().x, under = row.widthLineY + kLabelGap / 2;
-    l.spots = {{x, row.widthLineY - 200}, {x, under}, {x, under + kFigureLine}};
-    labels.print(l);
-    labels.reserve({row.left, row.lineY, row.right, row.widthLineY});
+Segment rowLeader(const DimensionRow& row, const RowLength& length, int side, const Box& ink) {
+    const double end = side < 0 ? ink.right + kLineMargin + 5 : ink.left - kLineMargin - 5;
+    return {middleOf(length), row.lineY, end, ink.midY()};
 }
 
-int linesUnderWidthRow(const std::vector<RowPart>& parts) {
-    plat::RecordingSurface measure;
-    measure.setFontSize(9);
-    int lines = 0;
-    bool before = false;
-    for (const RowPart& part : parts) {
-        const double width = measure.textWidth(part.figure);
-        // Between the ticks of its part a figure keeps clear of them on either side.
-        const bool narrow = width > 0 && width + 2 * kLineMargin >= part.length;
-        if (narrow) lines = std::max(lines, before ? 2 : 1);
-        before = narrow;
-    }
+std::vector<Segment> leaderWithArrowhead(const Segment& leader) {
+    const double dx = leader.x2 - leader.x1, dy = leader.y2 - leader.y1, length = std::hypot(dx, dy);
+    // The barbs of a short leader are shorter, well clear of the figure at its other end.
+    const double barb = std::min(kBarb, length / 3);
+    std::vector<Segment> lines = {leader};
+    const double angle = std::atan2(dy, dx);
+    for (double turn : {-kBarbAngle, kBarbAngle})
+        lines.push_back({leader.x1, leader.y1, leader.x1 + barb * std::cos(angle + turn),
+                         leader.y1 + barb * std::sin(angle + turn)});
     return lines;
+}
+
+void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector<RowLength>& lengths) {
+    DimensionRow row = given;
+    row.maxX = std::min(row.maxX, labels.pageWidth());
+    std::vector<double> widths;
+    for (const RowLength& l : lengths) widths.push_back(labels.width(l.figure));
+    const std::vector<RowPlace> places = arrangeRow(row, lengths, widths, labels.textHeight());
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        const RowLength& length = lengths[i];
+        const double w = widths[i], lineY = row.lineY;
+        Label l;
+        l.lines = {{length.figure, 0, 0}};
+        l.slide = Slide::Horizontal;
+        l.reach = 300;
+        const RowPlace place = places.empty() ? RowPlace{middleOf(length), 0, 0} : places[i];
+        l.spots = {{place.middle - w / 2, figureTop(row, place.step)}};
+        if (place.side == 0) {
+            l.home = overStretch(length.from, length.to);
+        } else {
+            const int side = place.side;
+            l.home = [length, side](const Box& ink) {
+                return side < 0 ? ink.right <= length.from - kLineMargin : ink.left >= length.to + kLineMargin;
+            };
+            l.joinedBy = [row, length, side](const Box& ink) {
+                return leaderWithArrowhead(rowLeader(row, length, side, ink));
+            };
+        }
+        // Where none of that is clear: as near as is clear, above the line, with a leader
+        // from the length.
+        l.anchor = Spot{middleOf(length), lineY};
+        l.stretch = Segment{length.from, lineY, length.to, lineY};
+        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY; };
+        labels.print(l);
+    }
+}
+
+void printWidthRow(FigureLabels& labels, const BaseRows& rows, const std::string& figure) {
+    printRow(labels, rows.width, {{figure, rows.left, rows.right}});
+    labels.reserve({rows.left, rows.parts.lineY, rows.right, rows.width.lineY});
 }
 
 }  // namespace page

@@ -1,6 +1,6 @@
-// The dimension figures of the report drawings as labels: each centred on the length it
-// gives, above or beside its dimension line; the figures of a row side by side; and the
-// rows of figures under a base.
+// The dimension figures of the report drawings as labels: each on its own dimension line,
+// over the length it gives, or where that length is too short for it, beside the length
+// on the same line, outside its extension lines, joined to it by a short leader.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,48 +9,70 @@
 
 namespace page {
 
-// A second line of figures stands this far from the first, twips (9 pt).
+// A figure stands this far above its horizontal dimension line, and a figure stepped away
+// from a crowded line one more of these, twips (9 pt and a little).
 inline constexpr double kFigureLine = 200;
 
-// Dimension figures, each centred on the length it gives. Above a horizontal dimension
-// line at lineY, over the stretch from x1 to x2.
-Label figureOverLine(const FigureLabels& labels, const std::string& text, double x1, double x2, double y, double lineY);
 // Beside a vertical dimension line at x, over the stretch from y1 to y2: left of it first,
 // or right of it first.
 Label figureBesideLine(const FigureLabels& labels, const std::string& text, double x, double y1, double y2, double y,
                        bool leftFirst);
 
-// Figures side by side on one line, in order, each with its middle over its stretch from
-// `from` to `to` (from < to, the stretches in order) and clear of its neighbours: where the
-// line cannot hold them all, those of the shorter stretches are left off it, one by one.
-struct LineFigure {
-    double from, to, width;
-    double middle = 0;   // where it stands, when on the line
-    bool onLine = true;  // false: left off the line
-};
-void arrangeOnLine(std::vector<LineFigure>& figures);
-
-// The rows of dimensions under a base: a row of its parts, its line at lineY with ticks
-// from ticksTop, and under it the row of the overall width from left to right, whose line
-// is at widthLineY.
-struct PartsRow {
-    double figureY, lineY, ticksTop, widthLineY, left, right;
-};
-// The figure of the overall width: in its row, or under it where it does not fit between
-// the row's end ticks. Every label printed after it keeps out of its row.
-void printWidthFigure(FigureLabels& labels, const std::string& text, const PartsRow& row);
-// A figure of the row of parts: between the ticks of its part, or where it does not fit
-// there under the row of the overall width (on one of two lines, so that two neighbours
-// too wide for their parts stand apart), or beside the rows with a leader; never on the
-// row of the overall width.
-Label partsRowFigure(const FigureLabels& labels, const std::string& text, double x1, double x2, const PartsRow& row);
-// How many lines under the row of the overall width the figures of a row of parts take,
-// each part a figure and its length on the page: none, one, or two where two parts too
-// narrow for their figures adjoin.
-struct RowPart {
+// One length of a row of dimensions: its figure and the stretch it gives along the line,
+// page x, from < to.
+struct RowLength {
     std::string figure;
-    double length;
+    double from, to;
 };
-int linesUnderWidthRow(const std::vector<RowPart>& parts);
+
+// A row of lengths along one horizontal dimension line, its figures standing above it.
+struct DimensionRow {
+    double lineY;
+    // The ticks between the lengths rise through the figures (the rows under a base), or
+    // hang on the other side of the line (the row over the walls).
+    bool ticksThroughFigures = true;
+    // How many steps away from the line a crowded figure may stand: 1, or 2 where the
+    // space above the first step is the row's own.
+    int steps = 2;
+    // Where the figures may stand, page x.
+    double minX = 0, maxX = 1e9;
+};
+
+// Where a figure of a row stands: the middle of its text, how many steps from the line,
+// and on which side of its length (0: over it; -1 left of it, +1 right of it, joined to
+// its middle by a leader).
+struct RowPlace {
+    double middle = 0;
+    int step = 0;
+    int side = 0;
+};
+
+// The places of the figures of a row, each figure as wide as given (0: an empty text,
+// which takes no room): over its length where that holds it, else beside it; neighbours
+// too short for their figures stand apart, one left and one right, or stepped; no figure
+// on another, no leader across another figure or leader. Empty where no such
+// arrangement exists.
+std::vector<RowPlace> arrangeRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
+                                 const std::vector<double>& widths, double em);
+
+// The leader of a figure beside its length: from the middle of the length on the line to
+// the side of the figure's ink that faces it.
+Segment rowLeader(const DimensionRow& row, const RowLength& length, int side, const Box& ink);
+// The leader with an arrowhead at its start, where it points at the length.
+std::vector<Segment> leaderWithArrowhead(const Segment& leader);
+
+// Prints the figures of a row where they are arranged, each beside its length with its
+// leader; where the row cannot be arranged, each as near its length as is clear, joined
+// to it by a leader, never under the line.
+void printRow(FigureLabels& labels, const DimensionRow& row, const std::vector<RowLength>& lengths);
+
+// The rows under a base: the row of its parts, and under it the row of the overall width,
+// which holds that one figure alone.
+struct BaseRows {
+    DimensionRow parts, width;
+    double left, right;  // the ends of the base
+};
+// The overall width first: every label printed after it keeps out of its row.
+void printWidthRow(FigureLabels& labels, const BaseRows& rows, const std::string& figure);
 
 }  // namespace page

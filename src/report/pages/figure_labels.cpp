@@ -204,12 +204,16 @@ bool FigureLabels::fits(const Ink& ink, Spot at) const {
     return std::all_of(ink.lines.begin(), ink.lines.end(), [&](const Box& b) { return clear(Ink::at(b, at)); });
 }
 
-std::optional<Spot> FigureLabels::ownPlace(const Label& label, const Ink& ink) const {
+std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, const Ink& ink) const {
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach))
         for (const Spot& spot : label.spots) {
             const Spot at{spot.x + dx, spot.y + dy};
-            if (label.home && !label.home(Ink::at(ink.all, at))) continue;
-            if (fits(ink, at)) return at;
+            const Box box = Ink::at(ink.all, at);
+            if (label.home && !label.home(box)) continue;
+            if (!fits(ink, at)) continue;
+            if (!label.joinedBy) return Place{at, {}};
+            std::vector<Segment> leaders = label.joinedBy(box);
+            if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
         }
     return std::nullopt;
 }
@@ -221,6 +225,14 @@ bool FigureLabels::leaderClear(const Segment& leader, bool acrossLeaders) const 
             return false;
     if (acrossLeaders) return true;
     return std::none_of(leaders_.begin(), leaders_.end(), [&](const Segment& other) { return segmentsCross(leader, other); });
+}
+
+// The lines that join a label to its part run past every other label and leader, and
+// keep off the label's own ink.
+bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& own) const {
+    return std::all_of(leaders.begin(), leaders.end(), [&](const Segment& l) {
+        return leaderClear(l, false) && !crosses(l, own.left, own.top, own.right, own.bottom);
+    });
 }
 
 // Lines of the drawing that a leader runs across (not those it starts or ends on).
@@ -282,7 +294,7 @@ std::optional<FigureLabels::Away> FigureLabels::placeWithLeader(const Label& lab
         if (best && c.distance - slack >= bestCost) break;
         const Spot spot{anchor.x + c.dx - ink.all.midX(), anchor.y + c.dy - ink.all.midY()};
         const Box at = Ink::at(ink.all, spot);
-        if ((label.away && !label.away(at)) || (search.preferred && !search.preferred(at))) continue;
+        if (search.onlyAway && label.away && !label.away(at)) continue;
         const Spot start = label.stretch ? nearestOnMiddle(*label.stretch, {at.midX(), at.midY()}) : anchor;
         const Segment leader = leaderTo(start, at);
         const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
@@ -296,34 +308,69 @@ std::optional<FigureLabels::Away> FigureLabels::placeWithLeader(const Label& lab
     return best;
 }
 
+// The cheapest clear place of the area beside the label's part, on a grid, whose leader
+// runs past every other label and leader, a leader across a line of the drawing counting
+// as a longer one.
+std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label, const Ink& ink) const {
+    if (!label.besideArea || !label.besideJoin) return std::nullopt;
+    const Box& area = *label.besideArea;
+    const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
+    std::optional<Place> best;
+    double bestCost = 0;
+    for (double top = area.top; top + h <= area.bottom; top += kLeaderStep)
+        for (double left = area.left; left + w <= area.right; left += kLeaderStep) {
+            const Spot at{left - ink.all.left, top - ink.all.top};
+            const Box box = Ink::at(ink.all, at);
+            const std::optional<Label::Beside> join = label.besideJoin(box);
+            if (!join) continue;
+            const Segment& leader = join->leader;
+            const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+            if (best && join->cost + length >= bestCost) continue;
+            std::vector<Segment> leaders = {leader};
+            leaders.insert(leaders.end(), join->more.begin(), join->more.end());
+            if (!fits(ink, at) || !joinsClear(leaders, box)) continue;
+            const double cost = join->cost + length + kCrossingCost * linesCrossed(leader);
+            if (!best || cost < bestCost) {
+                best = Place{at, std::move(leaders)};
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
 void FigureLabels::print(const Label& label) {
     if (label.spots.empty()) return;
     const Ink ink = inkOf(label);
     if (ink.lines.empty()) return put(label, label.spots.front());
-    if (const std::optional<Spot> own = ownPlace(label, ink)) return put(label, *own);
+    if (const std::optional<Place> own = ownPlace(label, ink)) return put(label, own->at, own->leaders);
+    if (const std::optional<Place> beside = placeBeside(label, ink)) return put(label, beside->at, beside->leaders);
     if (label.anchor) {
         const Spot anchor = label.stretch ? *label.anchor : freeAnchor(label);
-        // Nearby where it had better stand, else nearby, else further off.
-        std::vector<Search> searches;
-        if (label.awayPreferred) searches.push_back({label.awayPreferred, kLeaderReach, false});
-        searches.push_back({nullptr, kLeaderReach, false});
-        searches.push_back({nullptr, kFarReach, true});
+        // Nearby, else further off; where it may stand with a leader, else, rather than on
+        // another label, anywhere.
+        const Search searches[] = {{kLeaderReach, false, true}, {kFarReach, true, true}, {kFarReach, true, false}};
         std::optional<Away> away;
         for (const Search& search : searches)
-            if (!away) away = placeWithLeader(label, ink, anchor, search);
-        if (away) {
-            const Segment& leader = away->leader;
-            s_.line(leader.x1, leader.y1, leader.x2, leader.y2);
-            lines_.push_back(leader);
-            leaders_.push_back(leader);
-            return put(label, away->at);
-        }
+            if (!away && (search.onlyAway || label.away)) away = placeWithLeader(label, ink, anchor, search);
+        if (away) return put(label, away->at, {away->leader});
     }
     complete_ = false;
     put(label, label.spots.front());
 }
 
-void FigureLabels::put(const Label& label, Spot at) {
+bool FigureLabels::printAtOwnPlace(const Label& label) {
+    if (label.spots.empty()) return false;
+    const std::optional<Place> own = ownPlace(label, inkOf(label));
+    if (own) put(label, own->at, own->leaders);
+    return own.has_value();
+}
+
+void FigureLabels::put(const Label& label, Spot at, const std::vector<Segment>& leaders) {
+    for (const Segment& leader : leaders) {
+        s_.line(leader.x1, leader.y1, leader.x2, leader.y2);
+        lines_.push_back(leader);
+        leaders_.push_back(leader);
+    }
     for (const Label::Line& l : label.lines) {
         const Spot here{at.x + l.dx, at.y + l.dy};
         if (!blank(l.text)) placed_.push_back(boxAt(l.text, here));

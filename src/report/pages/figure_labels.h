@@ -60,10 +60,23 @@ struct Label {
     std::optional<Spot> anchor;
     // The dimension line a leader may start from instead, anywhere on its middle half.
     std::optional<Segment> stretch;
-    // Where it may stand with a leader; none: anywhere clear. Where it had better stand,
-    // if any such place is clear.
+    // Where it may stand with a leader; none: anywhere clear.
     std::function<bool(const Box&)> away;
-    std::function<bool(const Box&)> awayPreferred;
+    // Beside its part, where it stands when no own place is clear, if given: an area to look
+    // in, and for a place there the leader that joins the label to its part and what the
+    // place costs besides the leader's length (none: the place will not do). The cheapest
+    // clear place is taken; where none is clear, a place by the anchor.
+    struct Beside {
+        Segment leader;
+        double cost;
+        std::vector<Segment> more;  // drawn with the leader (an arrowhead)
+    };
+    std::optional<Box> besideArea;
+    std::function<std::optional<Beside>(const Box&)> besideJoin;
+    // The lines that join the label to its part where it stands at one of its own places
+    // (a figure beside its length, a caption high over its load), by where its ink stands;
+    // none: it stands there alone.
+    std::function<std::vector<Segment>(const Box&)> joinedBy;
 };
 
 // One text near its spot, or beside with a leader from a point of what it names.
@@ -81,9 +94,13 @@ public:
     FigureLabels(plat::Surface& s, std::vector<Segment> lines, double top, double bottom);
 
     // Prints the label in the current font at the clear place of its own nearest to its
-    // first spot; failing that at the clear place nearest its part, with a leader. A label
-    // that finds neither stands at its first spot, and the figure is not complete.
+    // first spot; failing that at the cheapest clear place beside its part, or at the clear
+    // place nearest its anchor, with a leader. A label that finds none stands at its first
+    // spot, and the figure is not complete.
     void print(const Label& label);
+    // Prints the label at a clear place of its own, if there is one; false where there is
+    // none, and nothing is printed.
+    bool printAtOwnPlace(const Label& label);
 
     // Keeps every label printed after this out of an area (a row that holds one figure).
     void reserve(const Box& area) { reserved_.push_back(area); }
@@ -91,8 +108,10 @@ public:
     // Whether every label found a clear place.
     bool complete() const { return complete_; }
 
-    // Width of a text in the current font.
+    // Width of a text in the current font, the height of its line, and the page's width.
     double width(const std::string& text) const { return s_.textWidth(text); }
+    double textHeight() const { return s_.textHeight(); }
+    double pageWidth() const { return s_.printableWidth(); }
 
 private:
     // The ink of a label's lines, and of all of them together, at (0, 0).
@@ -105,24 +124,30 @@ private:
     Ink inkOf(const Label& label) const;
     bool clear(const Box& b) const;
     bool fits(const Ink& ink, Spot at) const;
-    std::optional<Spot> ownPlace(const Label& label, const Ink& ink) const;
+    struct Place {
+        Spot at;
+        std::vector<Segment> leaders;
+    };
+    std::optional<Place> ownPlace(const Label& label, const Ink& ink) const;
     struct Away {
         Spot at;
         Segment leader;
     };
-    // How a place with a leader is looked for: where it had better stand (none: anywhere
-    // it may), how far off, and whether its leader may cross other leaders.
+    // How a place with a leader is looked for: how far off, whether its leader may cross
+    // other leaders, and whether only where the label may stand with a leader.
     struct Search {
-        std::function<bool(const Box&)> preferred;
         double reach;
         bool acrossLeaders;
+        bool onlyAway;
     };
     std::optional<Away> placeWithLeader(const Label& label, const Ink& ink, Spot anchor, const Search& search) const;
+    std::optional<Place> placeBeside(const Label& label, const Ink& ink) const;
     bool leaderClear(const Segment& leader, bool acrossLeaders) const;
+    bool joinsClear(const std::vector<Segment>& leaders, const Box& own) const;
     int linesCrossed(const Segment& leader) const;
     bool covered(Spot p) const;
     Spot freeAnchor(const Label& label) const;
-    void put(const Label& label, Spot at);
+    void put(const Label& label, Spot at, const std::vector<Segment>& leaders = {});
 
     plat::Surface& s_;
     std::vector<Segment> lines_;

@@ -3,6 +3,7 @@
 #include "report/pages/section_opening_page.h"
 
 #include <cmath>
+#include <vector>
 
 #include "conditions/design_choices.h"
 #include "report/pages/dimension_figures.h"
@@ -54,16 +55,22 @@ public:
         drawHeightLines(t);
         drawWidthLines(t);
     }
-    // The row of the overall width, under the reaction.
-    page::PartsRow widthRow() const { return {yb + 500, yb + 700, yb + 300, yb + 1000, 2850, xB}; }
+    // The rows under the reaction: the parts' line 700 twips under the row level, the
+    // overall width's 1000, whose figure has its row to itself.
+    page::BaseRows baseRows() const {
+        page::BaseRows rows{{yb + 700}, {yb + 1000}, 2850, xB};
+        rows.width.steps = 1;
+        return rows;
+    }
     // Load labels over their load lines, reaction labels just below the ordinate each
     // names; beside with a leader where crowded.
     void printLoadLabels(page::FigureLabels& labels) const;
     void printReactionLabels(page::FigureLabels& labels) const;
-    // Dimensions in millimetres, each beside its dimension line and placed by its width:
-    // left of a vertical line (right of it where the left is taken), or above a horizontal
-    // one, centred on the length it gives.
-    void printDimensions(page::FigureLabels& labels, const page::PartsRow& row) const;
+    // Dimensions in millimetres, each on its dimension line and placed by its width: left
+    // of a vertical line (right of it where the left is taken), or above a horizontal one,
+    // over the length it gives or beside it with a leader.
+    void printHeights(page::FigureLabels& labels) const;
+    void printParts(page::FigureLabels& labels) const;
 
 private:
     void drawWallsAndSlab(plat::Surface& t) const;
@@ -277,12 +284,9 @@ void BaseDrawing::printReactionLabels(page::FigureLabels& labels) const {
     }
 }
 
-void BaseDrawing::printDimensions(page::FigureLabels& labels, const page::PartsRow& row) const {
+void BaseDrawing::printHeights(page::FigureLabels& labels) const {
     auto beside = [&](double metres, double line, double y1, double y2, bool leftFirst, double y) {
         labels.print(page::figureBesideLine(labels, page::millimetres(metres), line, y1, y2, y, leftFirst));
-    };
-    auto part = [&](double metres, double from, double to) {
-        labels.print(page::partsRowFigure(labels, page::millimetres(metres), X(from), X(to), row));
     };
     beside(p.slabThickness, 2100, Y(dS), yBase, true, Y(Ht - double(p.slabThickness) / 2) - 50);
     beside(p.backSoilHeight, xB + 1350, Y(dG), yBase, true,
@@ -290,11 +294,19 @@ void BaseDrawing::printDimensions(page::FigureLabels& labels, const page::PartsR
     beside(p.rearWallUpperHeight, xB + 1350, Y(0), Y(dG), false, Y(double(p.rearWallUpperHeight) / 2) - 75);
     beside(p.backSoilAboveSlab, xB + 850, Y(dG), Y(dS), true, Y(dS - double(p.backSoilAboveSlab) / 2) - 50);
     beside(p.slabThickness, xB + 850, Y(dS), yBase, true, Y(Ht - double(p.slabThickness) / 2) - 50);
+}
+
+void BaseDrawing::printParts(page::FigureLabels& labels) const {
+    std::vector<page::RowLength> parts;
+    auto part = [&](double metres, double from, double to) {
+        parts.push_back({page::millimetres(metres), X(from), X(to)});
+    };
     if (toe) part(p.toeLength, 0, xT);
     part(p.frontWallBottomWidth, xT, xF);
     part(p.innerSpan, xF, xR);
     part(p.rearWallBottomWidth, xR, xH);
     if (heel) part(p.heelLength, xH, B);
+    page::printRow(labels, baseRows().parts, parts);
 }
 
 }  // namespace
@@ -305,15 +317,16 @@ void drawBaseFigure(plat::Surface& s, const Program& p) {
     plat::RecordingSurface dry;
     figure.drawLines(dry);
     page::FigureLabels labels(s, page::linesOf(dry), section_pages::kBaseFigureTop, section_pages::kBaseFigureBottom);
-    // The overall width first, 9 pt: it keeps its row to itself.
-    const page::PartsRow row = figure.widthRow();
+    // The rows under the reaction first, 9 pt, the overall width keeping its row to itself:
+    // their figures are arranged along their lines together.
     s.setFontSize(9);
-    page::printWidthFigure(labels, page::millimetres(p.baseWidth), row);
+    page::printWidthRow(labels, figure.baseRows(), page::millimetres(p.baseWidth));
+    figure.printParts(labels);
     s.setFontSize(11);
     figure.printLoadLabels(labels);
     figure.printReactionLabels(labels);
     s.setFontSize(9);
-    figure.printDimensions(labels, row);
+    figure.printHeights(labels);
     s.setFontSize(11);
     s.setCurrentY(6900);
 }

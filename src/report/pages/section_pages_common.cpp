@@ -70,25 +70,9 @@ double BaseFigure::dimensionRowsY(const Program& p) const {
     return Y(Ht) + v * k;
 }
 
-// The lines under the row of the overall width that figures too wide for their parts take.
-int BaseFigure::linesUnderWidthRow(const Program& p) const {
-    std::vector<page::RowPart> parts;
-    auto part = [&](float v) { parts.push_back({page::millimetres(v), v * 1000 / scale}); };
-    if (p.toeLength != 0) part(p.toeLength);
-    for (float v : {p.frontWallBottomWidth, p.innerSpan, p.rearWallBottomWidth}) part(v);
-    if (p.heelLength != 0) part(p.heelLength);
-    return page::linesUnderWidthRow(parts);
-}
-
-double BaseFigure::rowsUnderWidth(const Program& p) const {
-    const int lines = linesUnderWidthRow(p);
-    return lines == 0 ? 0 : page::kLabelGap / 2 + (lines - 1) * page::kFigureLine + 180;
-}
-
 double BaseFigure::bottom(const Program& p) const {
     const double yBase = Y(double(p.backSoilHeight) + p.rearWallUpperHeight);
     double lowest = dimensionRowsY(p) + 1000;
-    lowest += rowsUnderWidth(p);
     const std::pair<unsigned, float> ordinates[] = {{kWroteVP, p.reactionVP}, {kWroteV1, p.reactionV1},
                                                     {kWroteV2, p.reactionV2}, {kWroteV3, p.reactionV3},
                                                     {kWroteV4, p.reactionV4}, {kWroteV5, p.reactionV5},
@@ -114,7 +98,7 @@ void setFigureScales(Program& program, const plat::Surface& s) {
     for (int pass = 0; pass < 8; ++pass) {
         const BaseFigure figure = baseFigure(program);
         const double bottom = figure.bottom(program);
-        const double rows = 1000 + figure.rowsUnderWidth(program);
+        const double rows = 1000;  // the two rows of dimensions under the reaction
         if (!(bottom > limit)) break;
         const double factor = std::max(0.2, (limit - top - rows) / (bottom - top - rows));
         program.figureScale = num::store(program.figureScale / factor);

@@ -7,6 +7,8 @@ namespace page {
 
 // Text top of row i (part ① to ⑧) of the self-weight table.
 inline double selfWeightRowY(int part) { return 8650 + 500.0 * (part - 1); }
+// Where each row's "＝" stands, right of its area formula.
+constexpr double kAreaEqualsX = 4700;
 
 // The soil parts that neither the drawing nor the table of page 2 show: the back soil
 // when the rear wall has neither heel nor outer batter, the front soil of a one-sided

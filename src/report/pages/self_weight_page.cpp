@@ -96,7 +96,7 @@ private:
         const double y = page::selfWeightRowY(i);
         const double gamma = i <= 5 ? p_.concreteUnitWeight : p_.soilUnitWeight;
         page::drawAreaFormula(p_, s_, i);
-        printAt(s_, 4700, y, "＝");
+        printAt(s_, page::kAreaEqualsX, y, "＝");
         const double a = round4(area);
         cell(areaX(a), y, a, fmt::kTableCell);
         cell(i <= 5 ? 6000 : 6050, y, gamma, fmt::kUnitWeightTable);

@@ -1,6 +1,7 @@
 // Form4.KEIJYOU: the head of report page 2, the chapter heading and the scaled drawing
 // of the wall section with its soils, surcharges, dimensions and part numbers.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,26 +82,50 @@ using page::WallFigure;
 bool frontSoilBelowSlab(const WallFigure& w) { return w.t > w.H4; }
 
 // The figure's band: below the heading's eight lines of 11 pt, above the text block at
-// y 6700; the overall width's figure stands 700 twips below the base, 9 pt high.
+// y 6700; the overall width's figure, the lowest, stands 700 twips below the base, 9 pt high.
 constexpr double kBandTop = 8 * 220;
 constexpr double kBandBottom = 6700;
 constexpr double kBelowBase = 700 + 180;
 // A figure whose labels find no clear place is drawn smaller, step by step.
 constexpr int kShrinkPasses = 4;
 constexpr double kShrinkStep = 1.2;
-// How far a surcharge caption may stand above its block without a leader.
+// How far a surcharge caption may stand above its block without a leader, and how far it
+// may move to stand clear.
 constexpr double kCaptionRise = 600;
+constexpr double kCaptionReach = 1500;
+// How far at least a caption reaches over its load.
+constexpr double kCaptionOverlap = 100;
 
-// Whether some figures of the top row stand on a second line above it.
-bool topRowCrowded(const WallFigure& w) {
-    const std::vector<page::LineFigure> line = page::arrangedTopRow(w);
-    return std::any_of(line.begin(), line.end(), [](const page::LineFigure& f) { return !f.onLine; });
+// The caption of a surcharge ("上載荷重" over its value in kN/m2) as the drawing measures it.
+std::vector<std::string> captionLines(const char* caption, float q) {
+    return {caption, num::format(q, page::fmt::kSurchargePage3) + "kN/m2"};
+}
+
+// Whether the central surcharge's caption is wider than the space between the wall tops
+// and cannot rise over the lower wall either, so that it stands over both walls, above the
+// row of dimensions over them.
+bool centralCaptionOverWalls(const WallFigure& w) {
+    if (w.q2 == 0) return false;
+    plat::RecordingSurface measure;
+    measure.setFontSize(9);
+    double wide = 0;
+    for (const std::string& line : captionLines("上載荷重", w.q2)) wide = std::max(wide, measure.textWidth(line));
+    if (1000.0 * w.Lc / w.s >= wide + 2 * page::kLineMargin) return false;
+    const double blockTop = w.Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
+    const double lowerTop = w.Y(std::max(0.0, double(w.Ht) - w.H4 - w.H3));
+    return blockTop - lowerTop > kCaptionReach;
+}
+
+// The top of that caption there: above the highest figures of the row over the walls.
+double captionOverWallsTop(const WallFigure& w) {
+    return page::topRow(w).lineY - page::kFigureLine * (page::topRowSteps(w) + 1) - page::kLabelMargin - 400;
 }
 
 // How far above the highest wall top the figure's texts reach (a negative y offset): the
 // figures of the top dimension row, or a surcharge caption over its block.
 double reachAboveWalls(const WallFigure& w) {
-    double reach = topRowCrowded(w) ? -700 - page::kFigureLine : -700;
+    double reach = -700 - page::topRowSteps(w) * page::kFigureLine;
+    if (centralCaptionOverWalls(w)) reach = captionOverWallsTop(w) - w.top;
     auto caption = [&](double surfaceDepth, float q) {
         reach = std::min(reach, w.Y(surfaceDepth) - w.top - 10.0 * q - 400);
     };
@@ -111,19 +136,6 @@ double reachAboveWalls(const WallFigure& w) {
         else if (w.twoSided) caption(w.H2, w.q3);
     }
     return reach;
-}
-
-// The room a figure needs under its base: the rows of dimensions and their figures, and
-// the lines under them that figures too wide for their parts take.
-double roomUnderBase(const WallFigure& w) {
-    std::vector<page::RowPart> parts;
-    auto part = [&](float v) { parts.push_back({page::millimetres(v), 1000.0 * v / w.s}); };
-    if (w.Lt != 0) part(w.Lt);
-    for (float v : {w.b1b, w.L0, w.b2b}) part(v);
-    if (w.Lh != 0) part(w.Lh);
-    const int lines = page::linesUnderWidthRow(parts);
-    if (lines == 0) return kBelowBase;
-    return 900 + page::kLabelGap / 2 + (lines - 1) * page::kFigureLine + 180;
 }
 
 // The page y of the highest wall top at the figure's scale: a figure whose texts would
@@ -141,7 +153,7 @@ WallFigure fittedFigure(const Program& p, const plat::Surface& s, double shrink)
     for (int pass = 0; pass < 8; ++pass) {
         w.top = topOf(w);
         const double height = w.Y(w.Ht) - w.top;
-        const double room = bottom - roomUnderBase(w) - w.top;
+        const double room = bottom - kBelowBase - w.top;
         if (height <= room || !(height > 0)) break;
         w.s = num::store(double(w.s) * height / std::max(room, 500.0));
     }
@@ -172,9 +184,20 @@ public:
         page::drawDimensionLines(w_, s_);
         s_.setFontSize(9);
         page::FigureLabels labels(s_, figureLines(), kBandTop, kBandBottom);
-        page::drawDimensionFigures(w_, s_, labels);
-        surchargeTexts(labels);
+        // The figures of the rows first, arranged along their lines; a central caption too
+        // wide for the space between the walls next, as it stands over them with a leader
+        // down between them; the figures of the columns that have room beside their
+        // stretches; then the part numbers, which have to stand in or just beside their
+        // parts; then the other figures of the columns, beyond their stretches or further
+        // off with leaders; last the other captions, which may rise over their loads.
+        page::drawRowFigures(w_, s_, labels);
+        if (centralCaptionOverWalls(w_)) centralCaption(labels);
+        std::vector<page::Label> columns;
+        for (const page::Label& l : page::columnFigures(w_, s_, labels))
+            if (!labels.printAtOwnPlace(l)) columns.push_back(l);
         partNumbers(labels);
+        for (const page::Label& l : columns) labels.print(l);
+        surchargeTexts(labels);
         referenceLines();
         textBlock();
         return labels.complete();
@@ -284,24 +307,44 @@ private:
     }
 
     // Each caption with its value line below it ("上載荷重", then q kN/m2), over its block
-    // from x a to b whose top is at y; a caption that does not fit there stands higher, or
-    // beside with a leader from the block.
+    // from x a to b whose top is at y; a caption that does not fit just over it stands
+    // higher, still over its block, with a leader down to it.
     struct Block {
         double a, b, top;
     };
-    void surchargeText(page::FigureLabels& labels, Block block, double x, const char* caption, double valueX, float q) {
+    void surchargeText(page::FigureLabels& labels, Block block, double x, const char* caption, double valueX, float q,
+                       std::optional<double> overWalls = std::nullopt) {
+        const std::vector<std::string> texts = captionLines(caption, q);
         page::Label l;
-        l.lines = {{caption, 0, 0}, {num::format(q, page::fmt::kSurchargePage3) + "kN/m2", valueX - x, 200}};
+        l.lines = {{texts[0], 0, 0}, {texts[1], valueX - x, 200}};
         l.spots = {{x, block.top - 400}};
+        l.reach = kCaptionReach;
         const double lo = std::min(block.a, block.b), hi = std::max(block.a, block.b), top = block.top;
-        l.home = [lo, hi, top](const page::Box& ink) {
-            return ink.midX() >= lo && ink.midX() <= hi && ink.bottom <= top && ink.bottom >= top - kCaptionRise;
+        // Over the block, reaching over it by 100 twips at least; high over it, with a
+        // leader from the block's top to the caption's lower edge.
+        auto over = [lo, hi, top](const page::Box& ink) {
+            return ink.right - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
+        };
+        l.home = over;
+        l.joinedBy = [lo, hi, top](const page::Box& ink) {
+            if (ink.bottom >= top - kCaptionRise) return std::vector<page::Segment>{};
+            const double x = std::clamp(ink.midX(), std::max(lo, ink.left) + 20, std::min(hi, ink.right) - 20);
+            return std::vector<page::Segment>{{x, top, x, ink.bottom + page::kLineMargin + 5}};
         };
         l.anchor = page::Spot{(lo + hi) / 2, top};
         l.stretch = page::Segment{lo, top, hi, top};
+        l.away = over;
+        // Too wide for the space between the walls: over them, where the drawing keeps room.
+        if (overWalls) {
+            if (labels.printAtOwnPlace(l)) return;
+            l.spots = {{x, *overWalls}};
+        }
         labels.print(l);
     }
 
+    // The captions of the surcharges, back, central and front; that of a central surcharge
+    // too wide for the space between the walls is printed on its own, first, as it stands
+    // over the walls with a leader down between them.
     void surchargeTexts(page::FigureLabels& labels) {
         const WallFigure& w = w_;
         if (w.q1 != 0) {
@@ -310,11 +353,7 @@ private:
             const double xs = w.backSoilFaceX();
             surchargeText(labels, {xs, xs + 1200, Y(w.H2) - 10.0 * w.q1}, xq, "上載荷重", xq, w.q1);
         }
-        if (w.q2 != 0) {
-            const double x = X(double(w.o1) + w.Lt + w.i1 + w.L0 / 2.0) - 100;
-            const double top = Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
-            surchargeText(labels, {w.fillFrontX(), w.fillRearX(), top}, x, "上載荷重", x, w.q2);
-        }
+        if (w.q2 != 0 && !centralCaptionOverWalls(w)) centralCaption(labels);
         if (w.q3 != 0) {
             const double x = X(w.Lt) - 950, valueX = X(w.Lt) - 900, xf = w.frontSoilFaceX();
             if (w.oneSided && !frontSoilBelowSlab(w))
@@ -324,6 +363,14 @@ private:
             else if (w.twoSided)
                 surchargeText(labels, {X(w.Lt) - 1200, xf, Y(w.H2) - 10.0 * w.q3}, x, "上載荷重", valueX, w.q3);
         }
+    }
+    void centralCaption(page::FigureLabels& labels) {
+        const WallFigure& w = w_;
+        const double x = X(double(w.o1) + w.Lt + w.i1 + w.L0 / 2.0) - 100;
+        const double top = Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
+        std::optional<double> overWalls;
+        if (centralCaptionOverWalls(w)) overWalls = captionOverWallsTop(w);
+        surchargeText(labels, {w.fillFrontX(), w.fillRearX(), top}, x, "上載荷重", x, w.q2, overWalls);
     }
 
     void partNumbers(page::FigureLabels& labels) {

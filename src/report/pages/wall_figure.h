@@ -41,18 +41,17 @@ struct WallFigure {
 WallFigure drawnFigure(const Program& p);
 
 // Steps of the wall drawing (Form4.KEIJYOU) that have files of their own: the dimension
-// lines, then the figures written beside them.
+// lines, then the figures written on them: those of the rows over the walls and under the
+// base, and the labels of those of the columns beside and inside the figure.
 void drawDimensionLines(const WallFigure& w, plat::Surface& s);
-void drawDimensionFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels);
+void drawRowFigures(const WallFigure& w, plat::Surface& s, FigureLabels& labels);
+std::vector<Label> columnFigures(const WallFigure& w, plat::Surface& s, const FigureLabels& labels);
 
-// The figures of the top dimension row, left to right: each length (m) and the stretch
-// from and to (m from the toe end) it gives; and where they stand on the line above it,
-// those that do not fit there left off.
-struct TopFigure {
-    double v, from, to;
-};
-std::vector<TopFigure> topRowFigures(const WallFigure& w);
-std::vector<LineFigure> arrangedTopRow(const WallFigure& w);
+// The row of dimensions over the walls: its line and lengths, left to right, and how many
+// steps above the line its figures reach (0: all stand on it).
+DimensionRow topRow(const WallFigure& w);
+std::vector<RowLength> topRowLengths(const WallFigure& w);
+int topRowSteps(const WallFigure& w);
 
 // The outline of a part (1 to 8) on the page, whose number stands inside it.
 std::vector<Spot> partOutline(const WallFigure& w, int part);

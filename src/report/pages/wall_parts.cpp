@@ -2,6 +2,9 @@
 // its part, or beside it with a leader where the part is too small to hold it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "report/pages/wall_figure.h"
 
@@ -76,6 +79,66 @@ double reachWithin(const std::vector<Spot>& outline, Spot spot) {
     return reach;
 }
 
+Box boundsOf(const std::vector<Spot>& outline) {
+    Box b{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
+    for (const Spot& c : outline) b = {std::min(b.left, c.x), std::min(b.top, c.y), std::max(b.right, c.x),
+                                       std::max(b.bottom, c.y)};
+    return b;
+}
+
+double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
+    double d = std::numeric_limits<double>::infinity();
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Spot a = outline[j], b = outline[i];
+        const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+        const double t = length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+        d = std::min(d, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return d;
+}
+
+// Points a leader may start from: well inside the part, as deep as a thin part allows, so
+// that a leader plainly ends in it.
+std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
+    constexpr double kGrid = 30, kDepth = 45;
+    const Box b = boundsOf(outline);
+    std::vector<std::pair<Spot, double>> points;
+    double deepest = 0;
+    for (double y = b.top + kGrid / 2; y < b.bottom; y += kGrid)
+        for (double x = b.left + kGrid / 2; x < b.right; x += kGrid)
+            if (inside(outline, {x, y})) {
+                const double depth = distanceToEdges(outline, {x, y});
+                points.push_back({{x, y}, depth});
+                deepest = std::max(deepest, depth);
+            }
+    std::vector<Spot> starts;
+    for (const auto& [p, depth] : points)
+        if (depth >= std::min(kDepth, 0.6 * deepest)) starts.push_back(p);
+    // A long part has many: every few of them do.
+    const size_t every = starts.size() / 60 + 1;
+    std::vector<Spot> kept;
+    for (size_t i = 0; i < starts.size(); i += every) kept.push_back(starts[i]);
+    if (kept.empty()) kept.push_back(leaderPoint(outline, middle));
+    return kept;
+}
+
+double distanceTo(const Box& b, Spot p) {
+    return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}), std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+}
+
+// Whether a leader runs into another part: across one of its edges.
+bool intoOther(const Segment& leader, const std::vector<std::vector<Spot>>& others) {
+    for (const std::vector<Spot>& o : others)
+        for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
+            if (segmentsCross(leader, {o[j].x, o[j].y, o[i].x, o[i].y})) return true;
+    return false;
+}
+
+// How far from its part a number beside it may stand, twips; and what standing below the
+// base costs, where there is room above or beside.
+constexpr double kBesideReach = 700;
+constexpr double kBelowBaseCost = 5000;
+
 }  // namespace
 
 std::vector<Spot> partOutline(const WallFigure& w, int part) {
@@ -103,22 +166,38 @@ std::vector<Spot> partOutline(const WallFigure& w, int part) {
 
 void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels) {
     static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
+    const double base = w.Y(w.Ht);
     for (int part : parts) {
-        std::vector<std::vector<Spot>> others;
-        for (int other : parts)
-            if (other != part) others.push_back(partOutline(w, other));
-        std::vector<Spot> outline = partOutline(w, part);
+        std::vector<std::vector<Spot>> all, others;
+        for (int other : parts) {
+            all.push_back(partOutline(w, other));
+            if (other != part) others.push_back(all.back());
+        }
+        const std::vector<Spot> outline = partOutline(w, part);
         Label l;
         l.lines = {{kDigits[part], 0, 0}};
         l.spots = {numberSpot(w, part)};
         l.reach = std::min(l.reach, reachWithin(outline, l.spots.front()));
-        l.anchor = leaderPoint(outline, partMiddle(w, part));
-        l.home = insideOutline(std::move(outline));
-        // Beside its part, a number stands in no other part where it can.
-        l.awayPreferred = [others = std::move(others)](const Box& ink) {
-            return std::none_of(others.begin(), others.end(),
-                                [&](const std::vector<Spot>& o) { return inside(o, {ink.midX(), ink.midY()}); });
+        l.home = insideOutline(outline);
+        // Where the part cannot hold it: just outside it, in no part, with a short leader
+        // from well inside the part that runs into no other part; under the base only
+        // where nothing above or beside will do.
+        const Box bounds = boundsOf(outline);
+        l.besideArea = Box{bounds.left - kBesideReach, bounds.top - kBesideReach, bounds.right + kBesideReach,
+                           bounds.bottom + kBesideReach};
+        const std::vector<Spot> starts = leaderStarts(outline, partMiddle(w, part));
+        l.besideJoin = [all, others, starts, base](const Box& ink) -> std::optional<Label::Beside> {
+            const Spot middle{ink.midX(), ink.midY()};
+            if (std::any_of(all.begin(), all.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
+                return std::nullopt;
+            const Spot from = *std::min_element(starts.begin(), starts.end(), [&](const Spot& a, const Spot& b) {
+                return distanceTo(ink, a) < distanceTo(ink, b);
+            });
+            const Segment leader = leaderTo(from, ink);
+            if (intoOther(leader, others)) return std::nullopt;
+            return Label::Beside{leader, ink.top > base ? kBelowBaseCost : 0, {}};
         };
+        l.anchor = leaderPoint(outline, partMiddle(w, part));
         labels.print(l);
     }
 }

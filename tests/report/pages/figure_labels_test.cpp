@@ -1,6 +1,6 @@
 // The placing of the labels of a report drawing: a label at its own place where that is
-// clear, else beside with a leader from its part; figures side by side on one line; the
-// lines under a row of overall width that figures too wide for their parts take.
+// clear, else beside with a leader from its part; the figures of a row of dimensions over
+// their lengths, or beside them on the same line with leaders.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,8 @@ namespace {
 
 using page::FigureLabels;
 using page::Label;
-using page::LineFigure;
+using page::RowLength;
+using page::RowPlace;
 using page::Segment;
 using page::Spot;
 
@@ -108,8 +109,9 @@ TEST_F(FigureLabelsTest, ALabelWithNoClearPlaceLeavesTheFigureIncomplete) {
 // A label printed after the overall width keeps out of its row, wherever it would stand.
 TEST_F(FigureLabelsTest, TheRowOfTheOverallWidthHoldsItsFigureAlone) {
     FigureLabels labels(surface, {}, 0, 5000);
-    const page::PartsRow row{1400, 1600, 1200, 1900, 1000, 3000};
-    page::printWidthFigure(labels, "2,000", row);
+    page::BaseRows rows{{1600}, {1900}, 1000, 3000};
+    rows.width.steps = 1;
+    page::printWidthRow(labels, rows, "2,000");
     labels.print(page::labelAt("V3", {1900, 1710}, {1950, 1650}));
     const layout::Box inRow{1000, 1600, 3000, 1900, ""};
     std::vector<std::string> found;
@@ -119,57 +121,102 @@ TEST_F(FigureLabelsTest, TheRowOfTheOverallWidthHoldsItsFigureAlone) {
     EXPECT_NE(text("V3"), nullptr);
 }
 
-// Figures centred over stretches side by side: each middle stays over its own stretch,
-// neighbours keep the room between labels, and where the line cannot hold them all the
-// one over the shorter stretch leaves it.
-TEST(ArrangeOnLine, MiddlesStayOverTheirStretchesOrLeaveTheLine) {
+// The figures of a row, 90 twips a digit, 180 high: over their lengths where these hold
+// them (their width and 26 twips either side between ticks that rise through them), else
+// beside, outside the length's tick, 26 + 60 twips off it where the others let them.
+TEST(ArrangeRow, FiguresStandOverTheirLengthsOrBesideThemOnTheSameLine) {
     struct Case {
-        std::vector<LineFigure> figures;
-        std::vector<double> middles;  // -1: left off the line
+        const char* what;
+        std::vector<RowLength> lengths;
+        std::vector<RowPlace> places;
     };
     const std::vector<Case> cases = {
-        // Room enough: each at the middle of its stretch.
-        {{{0, 400, 270}, {400, 1000, 450}}, {200, 700}},
-        // "50" over 50 twips and "300" over 300 beside it: "300" moves right, (180 + 270) / 2
-        // + 45 = 270 from "50".
-        {{{0, 50, 180}, {50, 350, 270}}, {25, 295}},
-        // The same pair against the end of the row: "50" moves left instead.
-        {{{0, 50, 180}, {50, 290, 270}, {290, 2000, 450}}, {20, 290 - 0, 1145}},
-        // Too little room for both: "50", over the shorter stretch, leaves the line.
-        {{{0, 50, 180}, {50, 200, 270}, {200, 2000, 450}}, {-1, 125, 1100}},
-        // A length of 0 prints nothing and takes no room.
-        {{{0, 400, 270}, {400, 400, 0}, {400, 800, 270}}, {200, 400, 600}},
+        {"room for both", {{"300", 0, 400}, {"1,000", 400, 1000}}, {{200, 0, 0}, {700, 0, 0}}},
+        // 270 + 2 × 26 > 300: "300" stands left of the row's end, its middle 26 + 60 + 135
+        // from it.
+        {"a short end", {{"300", 0, 300}, {"1,200", 300, 1500}}, {{-221, 0, -1}, {900, 0, 0}}},
+        // Two short neighbours: one left beyond the end, one right, in the span beside it,
+        // 26 + 60 + 135 from its tick.
+        {"short neighbours",
+         {{"300", 0, 300}, {"300", 300, 600}, {"1,400", 600, 2000}},
+         {{-221, 0, -1}, {821, 0, 1}, {1300, 0, 0}}},
+        // Three short lengths: the first and last beyond the ends, the middle one a step
+        // up over the first, whose leader it would otherwise cross.
+        {"three short",
+         {{"200", 0, 200}, {"200", 200, 400}, {"200", 400, 600}},
+         {{-221, 0, -1}, {-221, 1, -1}, {821, 0, 1}}},
+        // A length of 0 mm prints nothing and takes no room.
+        {"an empty figure", {{"300", 0, 400}, {"", 400, 400}, {"300", 400, 800}}, {{200, 0, 0}, {400, 0, 0}, {600, 0, 0}}},
     };
-    for (size_t i = 0; i < cases.size(); ++i) {
-        std::vector<LineFigure> figures = cases[i].figures;
-        page::arrangeOnLine(figures);
-        for (size_t j = 0; j < figures.size(); ++j) {
-            const double expected = cases[i].middles[j];
-            EXPECT_EQ(figures[j].onLine, expected >= 0) << "case " << i << ", figure " << j;
-            if (expected >= 0 && figures[j].width > 0) {
-                EXPECT_NEAR(figures[j].middle, expected, 1e-6) << "case " << i;
-            }
+    plat::RecordingSurface measure;
+    measure.setFont("ＭＳ 明朝", 9);
+    page::DimensionRow row{1000};
+    row.minX = -2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> widths;
+        for (const RowLength& l : c.lengths) widths.push_back(measure.textWidth(l.figure));
+        const std::vector<RowPlace> places = page::arrangeRow(row, c.lengths, widths, measure.textHeight());
+        ASSERT_EQ(places.size(), c.places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_NEAR(places[i].middle, c.places[i].middle, 1e-6) << i;
+            EXPECT_EQ(places[i].step, c.places[i].step) << i;
+            EXPECT_EQ(places[i].side, c.places[i].side) << i;
         }
     }
 }
 
-// The figures of a row of parts that do not fit between their ticks (their width and 25
-// twips on either side) stand under the row of the overall width: on one line, or on two
-// where two such parts adjoin.
-TEST(LinesUnderWidthRow, CountsTheLinesTheNarrowFiguresTake) {
-    struct Case {
-        std::vector<page::RowPart> parts;
-        int lines;
-    };
-    const std::vector<Case> cases = {
-        {{{"500", 400}, {"2,000", 2000}}, 0},
-        {{{"300", 320}, {"2,000", 2000}}, 1},                  // 270 + 50 = 320: no room left
-        {{{"300", 321}, {"2,000", 2000}}, 0},
-        {{{"300", 200}, {"2,000", 2000}, {"450", 300}}, 1},    // narrow, but apart
-        {{{"300", 200}, {"450", 300}, {"2,000", 2000}}, 2},    // narrow neighbours
-        {{{"", 0}, {"2,000", 2000}}, 0},                       // 0 mm prints nothing
-    };
-    for (const Case& c : cases) EXPECT_EQ(page::linesUnderWidthRow(c.parts), c.lines) << c.parts.front().length;
+// Over the walls the ticks hang below the line: a figure wider than its length still
+// stands over it, its middle over the length, moved along as its neighbour needs.
+TEST(ArrangeRow, OverTheWallsAFigureMayReachOverItsNeighbours) {
+    plat::RecordingSurface measure;
+    measure.setFont("ＭＳ 明朝", 9);
+    page::DimensionRow row{1000};
+    row.ticksThroughFigures = false;
+    row.minX = -2000;
+    const std::vector<RowLength> lengths = {{"50", 0, 48}, {"300", 48, 334}, {"1,000", 334, 1300}};
+    const std::vector<double> widths = {180, 270, 450};
+    const std::vector<RowPlace> places = page::arrangeRow(row, lengths, widths, measure.textHeight());
+    ASSERT_EQ(places.size(), 3u);
+    // "50" at its middle, "300" (180 + 270) / 2 + 45 = 270 to the right of it, "1,000" at its middle.
+    EXPECT_NEAR(places[0].middle, 24, 1e-6);
+    EXPECT_NEAR(places[1].middle, 294, 1e-6);
+    EXPECT_NEAR(places[2].middle, 817, 1e-6);
+    for (const RowPlace& p : places) EXPECT_EQ(p.side, 0);
+}
+
+// A row that cannot hold its figures anywhere on the page: no arrangement.
+TEST(ArrangeRow, NoRoomAnywhereGivesNoArrangement) {
+    page::DimensionRow row{1000};
+    row.minX = 0;
+    row.maxX = 300;
+    EXPECT_TRUE(page::arrangeRow(row, {{"300", 0, 100}, {"300", 100, 200}}, {270, 270}, 180).empty());
+}
+
+// Printed: the figure of a short length beside it on the same line, with a leader from the
+// middle of the length on the line to the side of its ink, an arrowhead at the line.
+TEST_F(FigureLabelsTest, AFigureBesideItsLengthIsJoinedToItsMiddle) {
+    const std::vector<Segment> ticks = {{2000, 800, 2000, 1000}, {2300, 800, 2300, 1000}, {3500, 800, 3500, 1000},
+                                        {2000, 1000, 3500, 1000}};
+    FigureLabels labels(surface, ticks, 0, 5000);
+    page::printRow(labels, {1000}, {{"300", 2000, 2300}, {"1,200", 2300, 3500}});
+    ASSERT_NE(text("300"), nullptr);
+    EXPECT_NEAR(text("300")->x1, 2000 - 26 - 60 - 270, 1e-6);
+    EXPECT_EQ(text("300")->y1, 800);
+    // The leader and the two barbs of its arrowhead, 70 twips long, from the same point.
+    ASSERT_EQ(lines().size(), 3u);
+    const plat::DrawOp leader = lines().front();
+    EXPECT_EQ(leader.x1, 2150);
+    EXPECT_EQ(leader.y1, 1000);
+    EXPECT_NEAR(leader.x2, 2000 - 26 - 60 + page::kLineMargin + 5, 1e-6);
+    EXPECT_NEAR(leader.y2, 800 + 90, 1e-6);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(lines()[i].x1, 2150);
+        EXPECT_EQ(lines()[i].y1, 1000);
+        EXPECT_NEAR(std::hypot(lines()[i].x2 - 2150, lines()[i].y2 - 1000), 70, 1e-6);
+    }
+    EXPECT_TRUE(layout::collisions(layout::drawingOf(surface.ops())).empty());
+    EXPECT_TRUE(labels.complete());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // recording surface: each stays between its page heading and the text below it and on
 // the sheet, no two of its texts overlap and no line runs through a text; nor on the rest
 // of page 5, whose coefficient fractions put texts inside drawn brackets. The overall
-// width has its row to itself: the figures of parts too narrow for them stand under it.
+// width has its row to itself: the figures of parts too narrow for them stand beside them.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -81,11 +81,7 @@ using layout::recordPage;
 std::vector<std::string> faults(const plat::RecordingSurface& page, const Band& band) {
     const std::vector<plat::DrawOp> figure = layout::figureOps(page, band.bottom);
     std::vector<std::string> found = layout::collisions(layout::drawingOf(figure));
-    for (const plat::DrawOp& op : figure) {
-        layout::Box b;
-        if (layout::inkBox(op, b) && (op.y1 < band.top || op.y1 + op.fontSize * 20 > band.bottom))
-            found.push_back(layout::describe(b) + " outside the band");
-    }
+    for (const std::string& out : layout::outOfBand(figure, band)) found.push_back(out);
     return found;
 }
 
@@ -120,7 +116,7 @@ void sweep(fixture::Wall conditions, std::uint32_t seed, int walls) {
             const std::vector<std::string> found = faults(page, band);
             EXPECT_TRUE(found.empty()) << "page " << band.page << ", " << described << "\n"
                                        << ::testing::PrintToString(found);
-            // The row of the overall width holds no other figure (its own may stand under it).
+            // The row of the overall width holds no figure but its own.
             for (const std::string& text : layout::textsIn(page, band.bottom, layout::widthRow(w.prog, band.page)))
                 EXPECT_EQ(text, page::millimetres(w.prog.baseWidth)) << "page " << band.page << ", " << described;
         }

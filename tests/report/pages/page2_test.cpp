@@ -358,9 +358,11 @@ TEST_F(Page2Test, FrontWallTallerThanTheRearSetsTheTopAndTheScale) {
     EXPECT_NEAR(y(2.8), 5457.143, 0.01);                       // the base where it always is
     EXPECT_EQ(countLines(x(0.5), y(2.8), x(3.4), y(2.8)), 1);
     EXPECT_EQ(countLines(x(0.55), 2100, x(3.35), 2100), 1);  // the top row, 500 twips above
+    // Nothing is drawn above it but the leaders that join the figures beside their lengths
+    // to the row, from the row up.
     for (const DrawOp& op : surface.ops()) {
         if (op.kind == DrawOp::Line) {
-            EXPECT_GE(std::min(op.y1, op.y2), 2100) << op.x1 << ", " << op.y1;
+            EXPECT_TRUE(std::min(op.y1, op.y2) >= 2100 || std::max(op.y1, op.y2) == 2100) << op.x1 << ", " << op.y1;
         }
     }
 }
