@@ -8,6 +8,8 @@ namespace ka {
 
 // θk = atan(Kh / (1 − Kv)), stored in radians and in degrees.
 void storeSeismicTheta(Program& p);
+// θk in degrees as storeSeismicTheta stores it, for the coefficients given.
+float seismicTheta(float kh, float kv);
 
 // The angles KA depends on: the backfill's φ, the wall friction δ, the back face's α from
 // the vertical and the ground slope β.
