@@ -269,19 +269,14 @@ std::vector<BoundedBox> Form3::figureRules(const FigureRow& row, bool sourcesOnl
     return rules;
 }
 
-// Mononobe-Okabe has its active wedge only while δ + θk stays below a right angle: beyond
-// it the formula gives no coefficient. The end is named with two decimals, rounded down,
-// so that what the message says holds.
+// Beyond Mononobe-Okabe's wedge the formula gives no coefficient.
 std::string Form3::deltaBelowWedgeLimit(const std::string& name) {
-    const DesignChoices choices = designChoices(program_);
-    if (!choices.seismic() || (choices.seismicMethod != SeismicMethod::K1 && choices.seismicMethod != SeismicMethod::D1))
-        return "";
-    float theta = 0;
+    if (!designChoices(program_).mononobeOkabe()) return "";
+    Bounds below;
     try {
-        theta = ka::seismicTheta(program_.seismicKh, program_.seismicKv);
+        below = ka::wedgeDeltaBounds(ka::seismicTheta(program_.seismicKh, program_.seismicKv), program_.wallBackAngle);
     } catch (const num::CalcFault&) {
         return "";
     }
-    const Bounds below{0, false, std::floor((90.0 - theta) * 100) / 100, true, "゜"};
     return withinBounds(txt10.text(), below) ? "" : boundsMessage(name, below);
 }

@@ -58,4 +58,8 @@ double activeCoefficient(const Terms& t) {
     return num::div(t.numerator, (t.cosTheta * t.cos2Alpha * t.cosAlphaDelta) * square(root + 1));
 }
 
+Bounds wedgeDeltaBounds(float thetaK, double alpha) {
+    return {0, false, std::floor((90.0 - thetaK - alpha) * 100) / 100, true, "゜"};
+}
+
 }  // namespace ka

@@ -161,7 +161,8 @@ bool givenCohesion(const std::string& text) {
 // box under either choice, and kept a δ or KA of its buttons after the boxes they come
 // from were revised. Such a cohesion counts as considered (as typing one chooses it), and
 // such a δ or KA as typed, so that the results and the paper rest on the figures the file
-// holds. How δ came about is read first; θk from the seismic coefficients read.
+// holds; the section design's own KA likewise. How δ came about is read first; θk from
+// the seismic coefficients read.
 void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     applyRange(p, texts, kDeltaLine, kDeltaLine);
     step([&] {
@@ -170,6 +171,7 @@ void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     });
     step([&] { p.form<Form25>().Jisin(); });
     step([&] { p.form<Form3>().keepFiguresNoLongerGiven(); });
+    step([&] { p.form<Form7>().keepKaNoLongerGiven(); });
 }
 
 // The design conditions' figures worked out again from the restored screens.
