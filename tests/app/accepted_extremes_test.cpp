@@ -54,8 +54,8 @@ struct Extreme {
 };
 
 // The seismic dialog opened from its button, its horizontal box set (and its vertical
-// one), "ＯＫ".
-void seismicKh(Program& p, ScriptedServices& s, const char* kh, const char* kv = nullptr) {
+// one), "ＯＫ"; δ and KA follow the new coefficients: both computed again.
+void newSeismicCoefficients(Program& p, ScriptedServices& s, const char* kh, const char* kv = nullptr) {
     s.modalScripts.push_back([kh, kv](plat::Form& f) {
         auto& d = static_cast<Form25&>(f);
         d.Text1.setText(kh);
@@ -63,6 +63,8 @@ void seismicKh(Program& p, ScriptedServices& s, const char* kh, const char* kv =
         d.cmd1.press();
     });
     p.form<Form3>().cmd4.press();
+    p.form<Form3>().cmd7.press();
+    p.form<Form3>().cmd6.press();
 }
 
 // φB at the end of its range, μ = tan φB computed from it.
@@ -75,34 +77,16 @@ void foundationPhi(Program& p, const char* phi) {
 
 const Extreme kExtremes[] = {
     {"Kho 0.01, road", fixture::Wall::InclinedRear,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "0.01");
-         // δ and KA follow the new coefficient: both computed again.
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01"); }},
     {"Kh 0.01, building", fixture::Wall::TwoSidedSeismic,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "0.01");
-         // δ and KA follow the new coefficient: both computed again.
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01"); }},
     // Kv at its end: θk = atan(0.01 / 0.01) = 45° ≥ φ 30°, so δ = φ, and δ + θk = 75° stays
     // below the right angle of Mononobe-Okabe's wedge.
     {"Kho 0.01, Kv 0.99, road", fixture::Wall::InclinedRear,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "0.01", "0.99");
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01", "0.99"); }},
     // Kh at its end: θk = atan 1 = 45° ≥ φ 30°, so δ = φ and δ + θk = 75°.
     {"Kh 1, building", fixture::Wall::TwoSidedSeismic,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "1");
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "1"); }},
     {"φB 60°, with key", fixture::Wall::HeelToeKey, [](Program& p, ScriptedServices&) { foundationPhi(p, "60"); }},
     {"φ 60°, δ 60°", fixture::Wall::HeelToeKey,
      [](Program& p, ScriptedServices&) {
@@ -136,12 +120,7 @@ TEST(AcceptedExtremes, EveryFigureCanBeShownAndPrinted) {
         Program& p = run.prog;
         fixture::enterWall(p, e.wall);
         e.change(p, run.svc);
-        p.form<Form3>().cmd3.press();
-        p.form<Form23>().cmd1.press();
-        fixture::checkStability(p);
-        fixture::openSections(p);
-        fixture::chooseBars(p);
-        fixture::checkSections(p);
+        fixture::checkAgain(p);
         EXPECT_TRUE(run.svc.messages.empty()) << e.name << ": " << run.svc.messages[0].text;
         ASSERT_TRUE(p.hasResult()) << e.name;
         for (const std::string& line : snapshot::contents(p))
@@ -196,12 +175,7 @@ TEST(AcceptedExtremes, WhereAFormulaEndsTheBoxIsNamed) {
 
     c.txt12.setText("43.79");
     run.svc.clear();
-    c.cmd3.press();
-    p.form<Form23>().cmd1.press();
-    fixture::checkStability(p);
-    fixture::openSections(p);
-    fixture::chooseBars(p);
-    fixture::checkSections(p);
+    fixture::checkAgain(p);
     EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
     EXPECT_TRUE(p.checkCurrent());
 }

@@ -103,17 +103,6 @@ protected:
     }
 };
 
-// The lines that differ, each with its place: the whole lists say little in a failure.
-std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
-    }
-    return out;
-}
-
 bool hasText(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)
         if (t.find(part) != std::string::npos) return true;
@@ -178,15 +167,15 @@ TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
         EXPECT_TRUE(run.prog.checkCurrent()) << h.name << ": the stress check counts without a bar chosen again";
         run.main->Men_F_Click();
         EXPECT_TRUE(run.main->Men_FSav.enabled()) << h.name << ": save as";
-        EXPECT_EQ(differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)),
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)),
                   std::vector<std::string>{})
             << h.name;
         const std::vector<std::string> report = snapshot::printedReport(run.prog, run.svc);
-        EXPECT_EQ(differences(report, freshReport), std::vector<std::string>{}) << h.name;
+        EXPECT_EQ(snapshot::differences(report, freshReport), std::vector<std::string>{}) << h.name;
         EXPECT_FALSE(hasText(report, "=0.0000")) << h.name << ": no derivation from zeros";
         const std::string again = path("again" + tag + ".ywd");
         saveAs(run.prog, run.svc, again);
-        EXPECT_EQ(differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
+        EXPECT_EQ(snapshot::differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
     }
 }
 

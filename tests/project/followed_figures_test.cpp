@@ -7,9 +7,7 @@
 // those of a fresh program given the same boxes, whose figures come from their buttons.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,27 +43,8 @@ void confirmSeismic(ProgramWithMainWindow& run, const char* box, const char* tex
     run.prog.form<Form3>().cmd4.press();
 }
 
-// The lines that differ, each with its place: whole lists say little in a failure.
-std::vector<std::string> differing(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const std::string a = i < got.size() ? got[i] : "(none)";
-        const std::string b = i < want.size() ? want[i] : "(none)";
-        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
-    }
-    return out;
-}
 const std::vector<std::string> kSame;
 
-// From the design conditions on to the stress check, as the engineer goes on.
-void goOn(Program& p) {
-    p.form<Form3>().cmd3.press();
-    p.form<Form23>().cmd1.press();
-    fixture::checkStability(p);
-    fixture::openSections(p);
-    fixture::chooseBars(p);
-    fixture::checkSections(p);
-}
 
 constexpr const char* kDeltaAsked = "壁背面と土との間の壁面摩擦角を入力してください。";
 constexpr const char* kKaAsked = "主働土圧係数を入力又は計算してください。";
@@ -176,7 +155,7 @@ protected:
             if (c.txt10.text().empty()) c.cmd7.press();
             c.cmd6.press();
         }
-        goOn(run.prog);
+        fixture::checkAgain(run.prog);
         EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
         EXPECT_TRUE(run.prog.checkCurrent());
     }
@@ -184,21 +163,21 @@ protected:
     // The screens, the file, every printed page and the reopened file of the run equal
     // those of the fresh program.
     void expectAsFresh(ProgramWithMainWindow& run, ProgramWithMainWindow& fresh, const std::string& tag) {
-        EXPECT_EQ(differing(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
         EXPECT_EQ(run.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
         EXPECT_EQ(run.prog.sigmaMax, fresh.prog.sigmaMax);
         const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
         ASSERT_FALSE(freshReport.empty());
-        EXPECT_EQ(differing(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
         const std::string saved = path(tag + ".ywd"), freshSaved = path(tag + "-fresh.ywd");
         saveAs(run.prog, run.svc, saved);
         saveAs(fresh.prog, fresh.svc, freshSaved);
-        EXPECT_EQ(differing(linesOf(saved), linesOf(freshSaved)), kSame);
+        EXPECT_EQ(snapshot::differences(linesOf(saved), linesOf(freshSaved)), kSame);
         ProgramWithMainWindow reopened;
         open(reopened.prog, reopened.svc, saved);
         EXPECT_TRUE(reopened.svc.messages.empty()) << reopened.svc.messages[0].text;
         EXPECT_EQ(reopened.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
-        EXPECT_EQ(differing(snapshot::printedReport(reopened.prog, reopened.svc), freshReport), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(reopened.prog, reopened.svc), freshReport), kSame);
     }
 };
 
@@ -207,7 +186,7 @@ TEST_P(FollowedFigures, EveryRoadEndsAsAFreshProgram) {
     ProgramWithMainWindow fresh;
     fixture::enterWall(fresh.prog, e.wall);
     e.fresh(fresh);
-    goOn(fresh.prog);
+    fixture::checkAgain(fresh.prog);
     ASSERT_TRUE(fresh.svc.messages.empty()) << fresh.svc.messages[0].text;
     ASSERT_TRUE(fresh.prog.checkCurrent());
 
@@ -215,7 +194,7 @@ TEST_P(FollowedFigures, EveryRoadEndsAsAFreshProgram) {
     fixture::enterWall(checked.prog, e.wall);
     if (e.before) {
         e.before(checked.prog);
-        goOn(checked.prog);
+        fixture::checkAgain(checked.prog);
     }
     ASSERT_TRUE(checked.prog.checkCurrent());
     const std::string base = path("base.ywd");
@@ -251,7 +230,7 @@ TEST(MuByTanPhi, TheSlidingCheckFollowsPhiBTypedAfterIt) {
     ProgramWithMainWindow run;
     fixture::enterWall(run.prog, fixture::Wall::InclinedRear);
     phiB(run.prog, "45");
-    goOn(run.prog);
+    fixture::checkAgain(run.prog);
     ASSERT_EQ(run.prog.form<Form3>().txt9.text(), "1.00");
     const double atMuOne = run.prog.slidingSafetyFactor;
     struct Step {
@@ -265,7 +244,7 @@ TEST(MuByTanPhi, TheSlidingCheckFollowsPhiBTypedAfterIt) {
         Form3& c = backToConditions(run.prog);
         typeInto(c.txt11, step.phi);
         EXPECT_EQ(c.txt9.text(), step.mu) << step.phi;
-        goOn(run.prog);
+        fixture::checkAgain(run.prog);
         EXPECT_NEAR(run.prog.slidingSafetyFactor, step.factor * atMuOne, 5e-4) << step.phi;
         EXPECT_TRUE(printed(snapshot::printedReport(run.prog, run.svc), step.page1)) << step.phi;
     }
@@ -287,7 +266,7 @@ TEST(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
         // only the first one leaves (the effective-area choice of a wall without cohesion).
         ProgramWithMainWindow fresh;
         fixture::enterWall(fresh.prog, k.wall);
-        goOn(fresh.prog);
+        fixture::checkAgain(fresh.prog);
         ProgramWithMainWindow run;
         fixture::enterWall(run.prog, k.wall);
         Form3& c = backToConditions(run.prog);
@@ -299,10 +278,10 @@ TEST(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
         EXPECT_EQ((c.*k.box).text(), figure);
         // A δ worked out again leaves KA to be worked out again too.
         if (c.txt15.text().empty()) c.cmd6.press();
-        goOn(run.prog);
+        fixture::checkAgain(run.prog);
         EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
-        EXPECT_EQ(differing(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
-        EXPECT_EQ(differing(snapshot::printedReport(run.prog, run.svc), snapshot::printedReport(fresh.prog, fresh.svc)), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), snapshot::printedReport(fresh.prog, fresh.svc)), kSame);
     }
 }
 
@@ -334,7 +313,7 @@ TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
     Form3& c = backToConditions(entered.prog);
     c.opt7.userClick();
     typeInto(c.txt14, "20");
-    goOn(entered.prog);
+    fixture::checkAgain(entered.prog);
     ASSERT_TRUE(entered.svc.messages.empty()) << entered.svc.messages[0].text;
     const std::vector<std::string> considered = savedLines(entered, "considered.ywd");
     std::vector<std::string> notConsidered = considered;
@@ -352,9 +331,9 @@ TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
     EXPECT_EQ(opened.txt14.borderStyle(), 1);
     EXPECT_GT(earlier.prog.slidingSafetyFactor, withoutCohesion);
     EXPECT_EQ(earlier.prog.slidingSafetyFactor, asSaved.prog.slidingSafetyFactor);
-    EXPECT_EQ(differing(snapshot::controls(earlier.prog), snapshot::controls(asSaved.prog)), kSame);
+    EXPECT_EQ(snapshot::differences(snapshot::controls(earlier.prog), snapshot::controls(asSaved.prog)), kSame);
     const std::vector<std::string> report = snapshot::printedReport(earlier.prog, earlier.svc);
-    EXPECT_EQ(differing(report, snapshot::printedReport(asSaved.prog, asSaved.svc)), kSame);
+    EXPECT_EQ(snapshot::differences(report, snapshot::printedReport(asSaved.prog, asSaved.svc)), kSame);
     EXPECT_TRUE(printed(report, "Ｃ= 20.0 kN/m2"));
 }
 
@@ -371,7 +350,7 @@ TEST_F(EarlierFigures, AnUnreadableCohesionUnderNotConsideredStaysNotConsidered)
         EXPECT_TRUE(earlier.prog.form<Form3>().opt8.value()) << cohesion;
         EXPECT_TRUE(earlier.prog.checkCurrent()) << cohesion;
         EXPECT_EQ(earlier.prog.slidingSafetyFactor, entered.prog.slidingSafetyFactor) << cohesion;
-        EXPECT_EQ(differing(snapshot::printedReport(earlier.prog, earlier.svc), snapshot::printedReport(entered.prog, entered.svc)), kSame)
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(earlier.prog, earlier.svc), snapshot::printedReport(entered.prog, entered.svc)), kSame)
             << cohesion;
     }
 }
@@ -407,7 +386,7 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
                           Case{"KA", fixture::Wall::HeelToeKey, "txt10", "10", false}}) {
         ProgramWithMainWindow entered;
         fixture::enterWall(entered.prog, k.wall);
-        goOn(entered.prog);
+        fixture::checkAgain(entered.prog);
         std::vector<std::string> texts = savedLines(entered, std::string(k.box) + ".ywd");
         setLine(texts, "Form3", k.box, k.revised);
         Form3& before = entered.prog.form<Form3>();
@@ -436,7 +415,7 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
         typeInto(*static_cast<plat::TextBox*>(f.control(k.box)), k.revised);
         typeInto(f.txt10, delta);
         typeInto(f.txt15, ka);
-        goOn(fresh.prog);
+        fixture::checkAgain(fresh.prog);
         ASSERT_TRUE(fresh.svc.messages.empty()) << k.name << ": " << fresh.svc.messages[0].text;
         EXPECT_EQ(earlier.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor) << k.name;
         EXPECT_EQ(earlier.prog.sigmaMax, fresh.prog.sigmaMax) << k.name;
@@ -444,7 +423,7 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
         ASSERT_GE(pages.size(), 5u) << k.name;
         ASSERT_GE(freshPages.size(), 5u) << k.name;
         for (std::size_t page = 0; page < 4; ++page)
-            EXPECT_EQ(differing(pages[page], freshPages[page]), kSame) << k.name << ", page " << page + 1;
+            EXPECT_EQ(snapshot::differences(pages[page], freshPages[page]), kSame) << k.name << ", page " << page + 1;
         const std::vector<std::string> report = snapshot::printedReport(earlier.prog, earlier.svc);
         EXPECT_FALSE(printed(report, "∴δ=")) << k.name;
         EXPECT_FALSE(printed(report, "∴Δ=")) << k.name;

@@ -70,4 +70,8 @@ void checkSections(Program& p);
 // All of the above: a project whose every result is current.
 void enterWall(Program& p, Wall wall);
 
+// The way through once more from the design conditions, after a change there: "地盤の形状 >",
+// "寸法の入力 >", the stability check, the section screen, its bars and the stress check.
+void checkAgain(Program& p);
+
 }  // namespace fixture

@@ -17,6 +17,10 @@ std::vector<std::string> controls(Program& p);
 // opened from its file have in common (the open sets shown and enabled states its own way).
 std::vector<std::string> contents(Program& p);
 
+// The lines that differ between two runs, each with its place ("12: got | fresh: want"):
+// whole lists say little in a failure.
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want);
+
 // Every report page as the print run draws it, printed through the File menu with every
 // page chosen; empty when nothing was printed. Leaves no script of its own queued.
 std::vector<std::string> printedReport(Program& p, ScriptedServices& s);
