@@ -80,7 +80,10 @@ void bringInSight(const BoundedBox& entry) {
     plat::Form& form = entry.box->form();
     if (form.kind() != plat::FormKind::Dialog || form.isModalOpen()) {
         if (entry.bringUp) entry.bringUp();
-        moveTo(*entry.box);
+        if (plat::Control* choice = entry.focus ? entry.focus() : nullptr)
+            choice->setFocus();
+        else
+            moveTo(*entry.box);
         return;
     }
     // A dialog opens on the box: its focus is set before the dialog blocks.

@@ -52,8 +52,10 @@ inline constexpr Bounds kCoefficientPositive{0.01, false, 10, false, ""};
 // A seismic coefficient is a fraction of gravity, 0 meaning none; a whole g or more is a
 // typing slip, and a coefficient too small to count makes the forces it gives vanish.
 inline constexpr Bounds kHorizontalSeismic{0.01, false, 1, false, "", true};
-// Vertically a whole g leaves nothing of the weight (θk = atan(Kh / (1 - Kv))).
-inline constexpr Bounds kVerticalSeismic{0.01, false, 1, true, "", true};
+// Vertically a whole g leaves nothing of the weight (θk = atan(Kh / (1 - Kv))); the end
+// is the last figure of the two decimals Kv is printed with, so that no accepted Kv comes
+// so near 1 that the program, holding it in single precision, takes it for 1.
+inline constexpr Bounds kVerticalSeismic{0.01, false, 0.99, false, "", true};
 // A cover, in mm.
 inline constexpr Bounds kCover{1, false, 1000, false, "mm"};
 // A design spacing of the bars, in mm.
@@ -78,6 +80,9 @@ struct BoundedBox {
     std::function<void()> bringUp = {};
     // A text box (a section number, a wall mark): only asked for, never a number.
     bool anyText = false;
+    // Where the focus goes in place of the box when it is named: the choice that gives the
+    // box its value while none is made; none for the box itself.
+    std::function<plat::Control*()> focus = {};
 };
 
 // Whether the text is one number (or empty, which reads 0) that lies within the bounds.

@@ -29,6 +29,8 @@ void Form3::HENSUU() {
     Program& p = program_;
 
     for (const ConditionBox& row : conditionBoxes()) {
+        // The box a button is about to write gets its value from the button's calculation.
+        if (row.box && &(this->*row.box) == writing_) continue;
         if (takesPart(row, *this))
             readBox(row, *this, p);
         else if (row.number)

@@ -1,5 +1,7 @@
 #include "conditions/condition_boxes.h"
 
+#include <stdexcept>
+
 #include "common/numbers.h"
 #include "conditions/seismic_dialog.h"
 
@@ -33,9 +35,31 @@ const ConditionBox kBoxes[] = {
 };
 // clang-format on
 
+// What the screen works out, from what: μ from φB; δ from φ and θk; KA from φ, δ and, in
+// the seismic case, the coefficients and the method.
+const FigureRow kFigures[] = {
+    {.box = &Form3::txt9, .from = {&Form3::txt11}, .followsAtOnce = true},
+    {.box = &Form3::txt10, .from = {&Form3::txt8}, .seismic = true, .readsScreen = true, .shown = "0.00"},
+    {.box = &Form3::txt15, .from = {&Form3::txt8, &Form3::txt10}, .seismic = true, .readsScreen = true},
+};
+
 }  // namespace
 
 std::span<const ConditionBox> conditionBoxes() { return kBoxes; }
+
+const ConditionBox& conditionBox(plat::TextBox Form3::*box) {
+    for (const ConditionBox& row : kBoxes)
+        if (row.box == box) return row;
+    throw std::logic_error("no row of the conditions screen for the box");
+}
+
+std::span<const FigureRow> figureRows() { return kFigures; }
+
+const FigureRow* figureRow(const Form3& screen, const plat::TextBox& box) {
+    for (const FigureRow& row : kFigures)
+        if (&(screen.*row.box) == &box) return &row;
+    return nullptr;
+}
 
 const char* missingMessage(const ConditionBox& row, bool road) {
     return road && row.roadMissing ? row.roadMissing : row.missing;
@@ -58,7 +82,6 @@ bool takesPart(const ConditionBox& row, const Form3& screen) {
 std::vector<BoundedBox> conditionRules(Program& program) {
     Form3& screen = program.form<Form3>();
     std::vector<BoundedBox> rules = screen.boundedBoxes();
-    for (BoundedBox& entry : rules) entry.bringUp = [&screen] { screen.bringToFront(); };
     if (screen.opt4.value()) {
         std::vector<BoundedBox> seismic = program.form<Form25>().boundedBoxes();
         for (BoundedBox& entry : seismic) entry.bringUp = [&screen] { screen.cmd4_Click(); };

@@ -44,6 +44,8 @@ struct ConditionBox {
 
 // Every box of the screen in the order the forward command checks them.
 std::span<const ConditionBox> conditionBoxes();
+// The row of a box of the screen.
+const ConditionBox& conditionBox(plat::TextBox Form3::*box);
 // What the row's message and name are under the standard chosen.
 const char* missingMessage(const ConditionBox& row, bool road);
 std::string boundsName(const ConditionBox& row, bool road);
@@ -58,3 +60,30 @@ std::vector<BoundedBox> conditionRules(Program& program);
 // Stores what the box holds into its value; a number too large for the program throws
 // num::CalcFault with the values before it stored.
 void readBox(const ConditionBox& row, const Form3& screen, DesignValues& values);
+
+// The seismic coefficients as one input of the figures below: Kh and Kv of the seismic
+// dialog, with its method and region, and Kh as the standard chosen reads them.
+inline constexpr const char* kSeismicInput = "seismic coefficients";
+
+// A figure the screen works out itself, and what it is worked out from: the figure stands
+// only while these give it (common/worked_out.h; the screen's workedOutFigures).
+struct FigureRow {
+    // Where it is shown.
+    plat::TextBox Form3::*box = nullptr;
+    // The boxes of the screen its formula reads; it cannot be worked out without them.
+    std::vector<plat::TextBox Form3::*> from;
+    // The seismic coefficients are read too.
+    bool seismic = false;
+    // Worked out again at once when what it reads changes (μ = tan φB follows φB); the
+    // others are withdrawn, for their buttons to be pressed again.
+    bool followsAtOnce = false;
+    // Its calculation reads every box of the screen (HENSUU first): every other box that
+    // holds a text must keep its rules too.
+    bool readsScreen = false;
+    // How it is shown in its box; the calculations downstream read it back from there.
+    const char* shown = "0.00#";
+};
+// μ by "tanφ", δ by 計算する and KA by 計算, in the order they follow one another.
+std::span<const FigureRow> figureRows();
+// The row of the figure shown in the box; none for a box that shows no worked-out figure.
+const FigureRow* figureRow(const Form3& screen, const plat::TextBox& box);

@@ -34,13 +34,21 @@ void Form3::refreshSeismicInput() {
 // KA and δ from their buttons are shown in their boxes; the steps of their derivations,
 // which the report prints, are worked out again from the boxes as they stand, so that
 // none is left from an earlier pass (an opened project that was refused and corrected).
-// A figure stands only while the boxes as they stand give it: one they no longer give (φ
-// or the seismic coefficients changed since it was computed) is emptied and asked for, as
-// an empty box is, so that the paper never derives a figure other than the one used.
+// A figure stands only while the boxes as they stand give it: its inputs' edits make it
+// follow at once, and one the boxes no longer give all the same is emptied and asked for,
+// as an empty box is, so that the paper never derives a figure other than the one used.
 bool Form3::deriveGivenFigures() {
     Program& p = program_;
-    if (opt4.value() && p.deltaComputed == 1 && !deltaStillGiven()) return withdrawGivenFigure(txt10);
-    if (opt2.value() && !kaStillGiven()) return withdrawGivenFigure(txt15);
+    for (const FigureRow& row : figureRows()) {
+        plat::TextBox& box = this->*row.box;
+        if (box.text().empty() || !figureWorkedOut(row) || figureGiven(row) == true) continue;
+        withdrawFigure(row);
+        figuresFollow(box.name());
+        stale_.changed(box);
+        for (const BoundedBox& rule : boundedBoxes())
+            if (rule.box == &box) refuseFirstBroken(p, {rule});
+        return false;
+    }
     try {
         HENSUU();
     } catch (const num::CalcFault&) {
@@ -50,61 +58,41 @@ bool Form3::deriveGivenFigures() {
     return true;
 }
 
-// δ of 計算する from φ and the seismic angle as they stand, with its steps, equals the box.
-bool Form3::deltaStillGiven() {
-    try {
-        deriveDelta();
-        return num::format(program_.deltaStability, "0.00") == txt10.text();
-    } catch (const num::CalcFault&) {
-        return false;
-    }
-}
-
-// KA of 計算 from the boxes as they stand, with its steps, equals the box.
-bool Form3::kaStillGiven() {
-    try {
-        HENSUU();
-        return KEISAN() && num::format(program_.activeCoefficient, "0.00#") == txt15.text();
-    } catch (const num::CalcFault&) {
-        return false;
-    }
-}
-
-// The computed figure is gone, with what was built on it, and the box asks for it.
-bool Form3::withdrawGivenFigure(plat::TextBox& box) {
-    if (&box == &txt10) {
-        withdrawComputedDelta();
-        stale_.changed(txt10);
-    }
-    dropKa();
-    for (const ConditionBox& row : conditionBoxes())
-        if (row.box && &(this->*row.box) == &box) boxRefused(row, opt_D.value());
-    return false;
-}
-
 void Form3::cmd3_Click() {
+    // The values as the screen holds them, also when a check then fails. A number beyond
+    // any the program holds is a slip in its box, which the checks below name.
+    bool faulted = false;
     try {
         refreshSeismicInput();
+    } catch (const num::CalcFault&) {
+        faulted = true;
+    }
+    try {
         HENSUU();
     } catch (const num::CalcFault&) {
-        // A number beyond any the program holds is a slip in its box: say which.
-        if (refuseOutOfBounds(program_, boundedBoxes())) return;
-        showCannotCompute(program_);
-        return;
+        faulted = true;
     }
-    if (program_.foundationCohesion == 0) stale_.changed("no cohesion");
+    if (!faulted && program_.foundationCohesion == 0) stale_.changed("no cohesion");
 
-    // Box by box in the order of the screen: asked for when empty, refused when it holds
-    // no value a wall has, then what follows from it.
+    // Row by row in the order of the screen, through the one check of its rules: asked for
+    // when empty, refused when it holds no value a wall has, then what follows from it. A
+    // box that takes no part in the wall is neither judged nor followed.
     const bool road = opt_D.value();
+    const std::vector<BoundedBox> rules = conditionRules(program_);
     for (const ConditionBox& row : conditionBoxes()) {
-        // A box that takes no part in the wall is not asked for.
-        if (!takesPart(row, *this)) continue;
-        if (boxRefused(row, road) || followerRefused(row, road)) return;
+        const BoundedBox* rule = nullptr;
+        for (const BoundedBox& entry : rules)
+            if (row.box && entry.box == &(this->*row.box)) rule = &entry;
+        if (rule && !rule->applies) continue;
+        if (rowRefused(row, rule, road) || followerRefused(row, road)) return;
     }
 
     // The seismic dialog's coefficients too.
-    if (refuseFirstBroken(program_, conditionRules(program_))) return;
+    if (refuseFirstBroken(program_, rules)) return;
+    if (faulted) {
+        showCannotCompute(program_);
+        return;
+    }
 
     if (!deriveGivenFigures()) return;
     Form23& groundShape = program_.form<Form23>();
@@ -113,31 +101,16 @@ void Form3::cmd3_Click() {
     groundShape.show();
 }
 
-bool Form3::boxRefused(const ConditionBox& row, bool road) {
-    auto refuse = [this](const std::string& message) { program_.msgBox(message, plat::msg::kOk, kErrorTitle); };
-    if (row.list) {
-        if (!(this->*row.list).text().empty()) return false;
-        refuse(missingMessage(row, road));
+bool Form3::rowRefused(const ConditionBox& row, const BoundedBox* rule, bool road) {
+    if (rule) return refuseFirstBroken(program_, {*rule});
+    // The site and the soil lists are texts: only asked for.
+    const bool empty = row.box ? (this->*row.box).text().empty() : (this->*row.list).text().empty();
+    if (!empty) return false;
+    program_.msgBox(missingMessage(row, road), plat::msg::kOk, kErrorTitle);
+    if (row.box)
+        moveTo(this->*row.box);
+    else
         (this->*row.list).setFocus();
-        return true;
-    }
-    plat::TextBox& box = this->*row.box;
-    if (box.text().empty()) {
-        refuse(missingMessage(row, road));
-        if (row.empty == ConditionBox::Empty::FrictionChoice && !opt5.value()) {
-            opt5.setFocus();
-            return true;
-        }
-        if (row.empty == ConditionBox::Empty::KaChoice) {
-            txt15.setBorderStyle(1);
-            opt1.setValue(true);
-        }
-        moveTo(box);
-        return true;
-    }
-    if (!row.name || withinBounds(box.text(), row.bounds)) return false;
-    refuse(refusalMessage(BoundedBox{&box, boundsName(row, road), row.bounds}));
-    moveTo(box);
     return true;
 }
 
@@ -175,21 +148,27 @@ bool Form3::followerRefused(const ConditionBox& row, bool road) {
 std::vector<BoundedBox> Form3::boundedBoxes() {
     const bool road = opt_D.value();
     std::vector<BoundedBox> bounded;
-    for (const ConditionBox& row : conditionBoxes())
-        if (row.name)
-            bounded.push_back(
-                {&(this->*row.box), boundsName(row, road), row.bounds, takesPart(row, *this), missingMessage(row, road)});
+    for (const ConditionBox& row : conditionBoxes()) {
+        if (!row.name) continue;
+        BoundedBox entry{&(this->*row.box), boundsName(row, road), row.bounds, takesPart(row, *this),
+                         missingMessage(row, road)};
+        entry.bringUp = [this] { bringToFront(); };
+        // μ asked for: "直接入力" first while no way of giving it is chosen.
+        if (row.empty == ConditionBox::Empty::FrictionChoice)
+            entry.focus = [this]() -> plat::Control* { return txt9.text().empty() && !opt5.value() ? &opt5 : nullptr; };
+        // KA asked for: the box is made the place to type it.
+        if (row.empty == ConditionBox::Empty::KaChoice)
+            entry.bringUp = [this] {
+                bringToFront();
+                if (!txt15.text().empty()) return;
+                txt15.setBorderStyle(1);
+                opt1.setValue(true);
+            };
+        bounded.push_back(std::move(entry));
+    }
     return bounded;
 }
 
 void Form3::bringToFront() {
     showScreenAlone(program_, *this, [this] { layOutForCase(); });
-}
-
-std::vector<BoundedBox> Form3::formulaRules(const plat::TextBox& result) {
-    std::vector<BoundedBox> rules = conditionRules(program_);
-    std::erase_if(rules, [&result](const BoundedBox& entry) { return entry.box == &result; });
-    for (BoundedBox& entry : rules)
-        if (entry.box != &txt8) entry.applies = entry.applies && !entry.box->text().empty();
-    return rules;
 }

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/calc_fault.h"
+#include "conditions/condition_boxes.h"
 #include "conditions/design_choices.h"
 #include "conditions/seismic_dialog.h"
 
@@ -315,27 +316,17 @@ void Form3::bindInvalidation() {
 // behaviour.
 void Form3::bindFields() {
     bindInvalidation();
-    // An edit of the box drops what the table says for it.
-    auto invalidate = [this](plat::TextBox& box) { return [this, &box] { stale_.changed(box); }; };
-    // The backfill φ: a computed KA and a computed δ go with it.
-    auto phiEdited = [this] {
-        withdrawComputedDelta();
-        dropKa();
-        stale_.changed(txt8);
-    };
-    // The stability δ: a computed KA goes with it, and a typed δ is no computed one.
-    auto deltaEdited = [this] {
-        dropKa();
-        stale_.changed(txt10);
-        program_.deltaComputed = 0;
-    };
-    // A value typed over one the program wrote: the box is the place to type now.
-    auto typedOver = [this](plat::TextBox& box, plat::OptionButton* direct) {
-        return [this, &box, direct] {
-            box.setBorderStyle(1);
-            if (direct) direct->setValue(true);
+    // An edit of the box drops what the table says for it, and the figures worked out
+    // from it follow it (μ = tan φB from φB; δ and KA from φ; KA from δ).
+    auto invalidate = [this](plat::TextBox& box) {
+        return [this, &box] {
+            figuresFollow(box.name());
             stale_.changed(box);
         };
+    };
+    // A figure the program worked out, typed over: it is a typed one now.
+    auto typedOver = [this](plat::TextBox Form3::*box) {
+        return [this, box] { figureTypedOver(*figureRow(*this, this->*box)); };
     };
 
     fields_.add(txt1, {.next = txt2, .dblClickFrom = 30, .ime = plat::ImeMode::Hiragana});
@@ -347,12 +338,16 @@ void Form3::bindFields() {
     fields_.add(txt5, {.next = txt6, .onEdit = invalidate(txt5)});
     fields_.add(txt6, {.next = cbo1, .onEdit = invalidate(txt6)});
     fields_.link(cbo1, txt8);
-    fields_.add(txt8, {.next = txt10, .onEdit = phiEdited});
-    fields_.add(txt10, {.next = txt12, .onEdit = deltaEdited});
+    fields_.add(txt8, {.next = txt10, .onEdit = invalidate(txt8)});
+    fields_.add(txt10, {.next = txt12, .onEdit = typedOver(&Form3::txt10)});
     fields_.add(txt12, {.next = cbo2, .onEdit = invalidate(txt12)});
     fields_.link(cbo2, txt14);
     // A cohesion typed while it is not considered chooses "考慮する": what is typed counts.
-    fields_.add(txt14, {.next = txt11, .onEdit = typedOver(txt14, &opt7)});
+    fields_.add(txt14, {.next = txt11, .onEdit = [this] {
+                            txt14.setBorderStyle(1);
+                            opt7.setValue(true);
+                            stale_.changed(txt14);
+                        }});
     // μ and KA: the box when its typed mode is set, else the control that chooses the mode.
     fields_.add(txt11, {.next = [this]() -> plat::Control* {
                             if (!opt1.value()) return &opt5;
@@ -365,8 +360,8 @@ void Form3::bindFields() {
                            txt15.setBorderStyle(1);
                            return &txt15;
                        },
-                       .onEdit = typedOver(txt9, &opt5)});
-    fields_.add(txt15, {.next = cmd3, .onEdit = typedOver(txt15, &opt1)});
+                       .onEdit = typedOver(&Form3::txt9)});
+    fields_.add(txt15, {.next = cmd3, .onEdit = typedOver(&Form3::txt15)});
     // Where "直接入力" of KA is disabled (a seismic method that needs the computed KA),
     // Enter goes on to "計算する".
     fields_.link(cmd5, cmd6);
@@ -419,6 +414,9 @@ void Form3::standardChosen(const plat::OptionButton& option, bool road) {
     lbl54.setCaption(texts.bearing);
     lbl10.setCaption(texts.phi);
     lbl14.setCaption(texts.phi);
+    // Kh is read by the standard (Kh typed, or Cz × Kho): what is worked out from the
+    // seismic coefficients follows.
+    if (opt4.value()) figuresFollow(kSeismicInput);
     stale_.changed(option);
     moveTo(txt2);
 }
@@ -535,10 +533,19 @@ void Form3::cmd6_Click() {
     if (txt8.text().empty())
         return refuse(opt_D.value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。", txt8);
     if (txt10.text().empty()) return refuse("壁背面と土との間の壁面摩擦角を入力してください。", txt10);
-    if (refuseFirstBroken(program_, formulaRules(txt15))) return;
+    const FigureRow& ka = *figureRow(*this, txt15);
+    try {
+        // θk from the coefficients as the standard chosen now reads them.
+        refreshSeismicInput();
+    } catch (const num::CalcFault&) {
+        showCannotCompute(program_);
+        return;
+    }
+    if (refuseFirstBroken(program_, figureRules(ka))) return;
 
     bool computed = false;
     try {
+        WritingBox writing(*this, txt15);
         computed = KEISAN();
     } catch (const num::CalcFault&) {
         showCannotCompute(program_);
@@ -554,11 +561,11 @@ void Form3::cmd6_Click() {
         return;
     }
     // Computed again as it was, KA changes nothing built on it.
-    const std::string ka = num::format(program_.activeCoefficient, "0.00#");
-    const bool same = opt2.value() && txt15.text() == ka;
+    const std::string shown = figureText(ka);
+    const bool same = opt2.value() && txt15.text() == shown;
     opt2.setValue(true);
     txt15.setBorderStyle(0);
-    txt15.setText(ka);
+    txt15.setText(shown);
     if (!same) stale_.changed(cmd6);
     cmd3.setFocus();
 }
@@ -573,24 +580,32 @@ void Form3::opt5_Click() {
 }
 
 void Form3::opt6_Click() {
+    const FigureRow& mu = *figureRow(*this, txt9);
+    // μ was not computed: the option does not claim it was.
+    auto notComputed = [this] { opt6.setValue(false); };
     if (txt11.text().empty()) {
-        // μ was not computed: the option does not claim it was.
-        opt6.setValue(false);
+        notComputed();
         program_.msgBox("内部摩擦角を入力してください。", plat::msg::kOk, kErrorTitle);
         moveTo(txt11);
         return;
     }
+    // A φB the rules refuse gives no μ. A project being read keeps the option and the μ
+    // it holds: the opening names φB, and μ follows its correction.
+    if (program_.readingProjectLines ? firstBrokenRule(figureRules(mu)) != nullptr
+                                     : refuseFirstBroken(program_, figureRules(mu))) {
+        if (!program_.readingProjectLines) notComputed();
+        return;
+    }
     try {
-        Masatu();
+        computeFigure(mu);
     } catch (const num::CalcFault&) {
-        // μ was not computed: the option does not claim it was.
-        opt6.setValue(false);
+        notComputed();
         showCannotCompute(program_);
         moveTo(txt11);
         return;
     }
     txt9.setBorderStyle(0);
-    txt9.setText(num::format(program_.baseFriction, "0.00#"));
+    txt9.setText(figureText(mu));
     moveTo(txt9);
     stale_.changed(opt6);
 }

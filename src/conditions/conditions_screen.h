@@ -1,11 +1,15 @@
 // Form3: the design-conditions screen.
 #pragma once
+#include <optional>
+
 #include "common/entry_bounds.h"
 #include "common/entry_field.h"
 #include "common/program.h"
+#include "common/worked_out.h"
 #include "platform/form.h"
 
 struct ConditionBox;
+struct FigureRow;
 
 class Form3 : public plat::Form {
 public:
@@ -147,12 +151,11 @@ public:
     // "地盤の形状 >": checks the screen and hands over to the ground shape.
     void cmd3_Click();
     // The numeric boxes with their bounds and messages, in the order "地盤の形状 >" checks
-    // their numbers; the short-term stress counts in the seismic case only.
+    // their numbers, each brought up on this screen; the short-term stress counts in the
+    // seismic case only, the cohesion while it is considered.
     std::vector<BoundedBox> boundedBoxes();
-    // The steps of "地盤の形状 >" for one row of the screen: its box asked for when empty
-    // or refused when it holds no value a wall has; then what follows from it (a
-    // standard, the road's least strength, the seismic method). True after a refusal.
-    bool boxRefused(const ConditionBox& row, bool road);
+    // What "地盤の形状 >" asks right after a row is found filled: a standard, the road's
+    // least strength, the seismic method. True after a refusal.
     bool followerRefused(const ConditionBox& row, bool road);
     // In front of the later screens, as when the engineer goes back to it.
     void bringToFront();
@@ -161,10 +164,20 @@ public:
     // "地震時" and the seismic dialog's "ＯＫ" lay out, in shown and enabled states only, so
     // that an opened project and a screen brought up alone show the same.
     void layOutForCase();
-    // What KA's "計算" and δ's "計算する" judge before they compute: φ, and every other box
-    // that takes part and holds a text (the calculation reads them all), but the result's
-    // own box. An empty box reads 0 here; the forward command asks for it.
-    std::vector<BoundedBox> formulaRules(const plat::TextBox& result);
+    // What the button of a worked-out figure ("tanφ", KA's "計算", δ's "計算する") judges
+    // before it computes: the boxes its formula reads, and where its calculation reads the
+    // whole screen every other box that takes part and holds a text, but never the
+    // figure's own box. With sourcesOnly, the boxes its formula reads alone.
+    std::vector<BoundedBox> figureRules(const FigureRow& row, bool sourcesOnly = false);
+    // μ by "tanφ", δ by 計算する and KA by 計算, each with what it is worked out from.
+    std::vector<WorkedOutFigure> workedOutFigures();
+    // An input of the figures changed (a box by its name, or kSeismicInput): each figure
+    // worked out from it follows at once, worked out again or withdrawn.
+    void figuresFollow(const std::string& input);
+    // An opened project: a figure the earlier program worked out that the boxes as they
+    // stand no longer give (its inputs revised after it was computed) is kept as typed,
+    // so that its results stand and the paper derives no other figure.
+    void keepFiguresNoLongerGiven();
 
     // Design-condition values and allowable stresses from the screen.
     void HENSUU();
@@ -179,9 +192,6 @@ public:
     void jDERUTA();
     // Base friction μ = tan φB.
     void Masatu();
-    // A δ written by 計算する goes when what it follows from changes (φ, the seismic
-    // coefficients): the box is emptied and δ counts as typed again.
-    void withdrawComputedDelta();
 
 private:
     void layout();
@@ -189,6 +199,8 @@ private:
     void bindFields();
     // A computed KA goes with its mode; a typed one stays.
     void dropKa();
+    // A computed δ goes: the box emptied, δ counts as typed again.
+    void withdrawComputedDelta();
     // The table of what each input makes stale, beside the entry fields.
     void bindInvalidation();
     // Kh and Kv again from the seismic dialog under the standard chosen now.
@@ -196,9 +208,41 @@ private:
     // The steps of a computed KA and δ worked out again from the boxes, then HENSUU;
     // false, told, when the boxes give no values.
     bool deriveGivenFigures();
-    bool deltaStillGiven();
-    bool kaStillGiven();
-    bool withdrawGivenFigure(plat::TextBox& box);
+    // What each figure of figureRows does: whether the box shows it as worked out, whether
+    // it goes with its inputs (a KA of no way chosen as well), working it out into the
+    // design values (false where no formula applies; a fault throws), its text as the box
+    // shows it, whether the boxes give it, working it out again (μ), withdrawing it,
+    // keeping it as typed.
+    bool figureWorkedOut(const FigureRow& row) const;
+    bool figureFollows(const FigureRow& row) const;
+    bool computeFigure(const FigureRow& row);
+    std::string figureText(const FigureRow& row) const;
+    std::optional<bool> figureGiven(const FigureRow& row);
+    bool workOutFigure(const FigureRow& row);
+    void withdrawFigure(const FigureRow& row);
+    void keepFigureAsTyped(const FigureRow& row);
+    // A figure's own box typed over: the figure is a typed one now, and what is worked
+    // out from it follows.
+    void figureTypedOver(const FigureRow& row);
+    // The rule between the stability δ and θk of a Mononobe-Okabe KA: its message, empty
+    // while it holds.
+    std::string deltaBelowWedgeLimit(const std::string& name);
+    // The KA that 計算 gives for the boxes as they stand, with its steps; false where there
+    // is no formula for the load case and method. Says nothing.
+    bool kaFormula();
+    // "地盤の形状 >" on one row: a box through the one check of its rule, the site or a soil
+    // list asked for when empty. True after a refusal.
+    bool rowRefused(const ConditionBox& row, const BoundedBox* rule, bool road);
+    // While it lives, the calculations leave the box unread: its button is about to write it.
+    struct WritingBox {
+        WritingBox(Form3& screen, const plat::TextBox& box) : screen_(screen) { screen_.writing_ = &box; }
+        ~WritingBox() { screen_.writing_ = nullptr; }
+        WritingBox(const WritingBox&) = delete;
+        WritingBox& operator=(const WritingBox&) = delete;
+
+    private:
+        Form3& screen_;
+    };
     void fillSoilLists(bool road);
     void standardChosen(const plat::OptionButton& option, bool road);
     void withdrawKa();
@@ -214,4 +258,6 @@ private:
     EntryFields fields_;
     // A load-case button sets its option: the option's click must not run the button again.
     bool choosingLoadCase_ = false;
+    // The box a button is about to write: the calculation behind it does not read it.
+    const plat::TextBox* writing_ = nullptr;
 };

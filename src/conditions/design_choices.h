@@ -31,6 +31,11 @@ struct DesignChoices {
     bool seismic() const { return loadCase == LoadCase::Seismic; }
     bool oneSided() const { return groundShape == GroundShape::OneSided; }
     bool symmetric() const { return groundShape == GroundShape::Symmetric; }
+    // The earth pressure by Mononobe-Okabe: the seismic methods K1 and D1 outside the
+    // normal case (Coulomb otherwise).
+    bool mononobeOkabe() const {
+        return !normal() && (seismicMethod == SeismicMethod::K1 || seismicMethod == SeismicMethod::D1);
+    }
     // The seismic methods that work with the heights of the parts.
     bool withHeights() const { return seismicMethod == SeismicMethod::K2 || seismicMethod == SeismicMethod::D1; }
 };

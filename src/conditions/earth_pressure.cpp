@@ -1,9 +1,11 @@
 // KA, the seismic wall friction angle and the base friction of the design conditions.
 #include <cmath>
+#include <optional>
 
 #include "common/numbers.h"
 #include "common/messages.h"
 #include "common/calc_fault.h"
+#include "conditions/condition_boxes.h"
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
 #include "conditions/ka_formulas.h"
@@ -59,6 +61,10 @@ void Form3::MESSEIJI() {
 bool Form3::KEISAN() {
     MESSEIJI();
     if (txt8.text().empty() || txt9.text().empty() || txt10.text().empty()) return false;
+    return kaFormula();
+}
+
+bool Form3::kaFormula() {
     HENSUU();
     const DesignChoices choices = designChoices(program_);
     const SeismicMethod method = choices.seismicMethod;
@@ -87,21 +93,25 @@ void Form3::deriveDelta() {
 
 void Form3::cmd7_Click() {
     Program& p = program_;
+    const FigureRow& delta = *figureRow(*this, txt10);
     // δ follows from φ: a φ that describes no soil, or any box the calculation reads that
     // is refused, is named before δ is written.
-    if (refuseFirstBroken(p, formulaRules(txt10))) return;
+    if (refuseFirstBroken(p, figureRules(delta))) return;
     try {
-        deriveDelta();
+        // θk from the coefficients as the standard chosen now reads them.
+        refreshSeismicInput();
+        WritingBox writing(*this, txt10);
+        computeFigure(delta);
     } catch (const num::CalcFault&) {
         showCannotCompute(p);
         return;
     }
-    txt10.setText(num::format(p.deltaStability, "0.00"));
+    txt10.setText(figureText(delta));
     p.deltaComputed = 1;
 
-    // δ of the stability calculation changed: a computed KA and every result built on
-    // it are stale, as after an edit of the δ box.
-    dropKa();
+    // δ of the stability calculation changed: what is worked out from it follows, and
+    // every result built on it is stale, as after an edit of the δ box.
+    figuresFollow(txt10.name());
     stale_.changed(cmd7);
 }
 
@@ -123,4 +133,155 @@ void Form3::Masatu() {
     Program& p = program_;
     p.foundationPhi = num::readSingle(txt11.text());
     p.baseFriction = num::store(num::tan(num::rad(p.foundationPhi)));
+}
+
+// ---- the figures worked out from other boxes ----
+
+bool Form3::figureWorkedOut(const FigureRow& row) const {
+    const plat::TextBox& box = this->*row.box;
+    if (&box == &txt9) return opt6.value();
+    if (&box == &txt10) return program_.deltaComputed == 1;
+    return opt2.value();
+}
+
+bool Form3::figureFollows(const FigureRow& row) const {
+    // A KA given in no way chosen goes with its inputs too: only a typed one stays.
+    if (&(this->*row.box) == &txt15) return !opt1.value();
+    return figureWorkedOut(row);
+}
+
+bool Form3::computeFigure(const FigureRow& row) {
+    const plat::TextBox& box = this->*row.box;
+    if (&box == &txt9) {
+        Masatu();
+        return true;
+    }
+    if (&box == &txt10) {
+        deriveDelta();
+        return true;
+    }
+    return kaFormula();
+}
+
+std::string Form3::figureText(const FigureRow& row) const {
+    return num::format(program_.*conditionBox(row.box).number, row.shown);
+}
+
+std::optional<bool> Form3::figureGiven(const FigureRow& row) {
+    try {
+        if (!computeFigure(row)) return std::nullopt;
+    } catch (const num::CalcFault&) {
+        return std::nullopt;
+    }
+    return figureText(row) == (this->*row.box).text();
+}
+
+bool Form3::workOutFigure(const FigureRow& row) {
+    if (firstBrokenRule(figureRules(row))) return false;
+    try {
+        if (!computeFigure(row)) return false;
+    } catch (const num::CalcFault&) {
+        return false;
+    }
+    (this->*row.box).setText(figureText(row));
+    return true;
+}
+
+void Form3::withdrawFigure(const FigureRow& row) {
+    const plat::TextBox& box = this->*row.box;
+    if (&box == &txt9)
+        txt9.setText("");
+    else if (&box == &txt10)
+        withdrawComputedDelta();
+    else
+        dropKa();
+}
+
+void Form3::keepFigureAsTyped(const FigureRow& row) {
+    const plat::TextBox& box = this->*row.box;
+    if (&box == &txt10) {
+        program_.deltaComputed = 0;
+        return;
+    }
+    // μ and KA: the box is the place to type, with "直接入力" chosen.
+    plat::TextBox& typed = this->*row.box;
+    typed.setBorderStyle(1);
+    (&box == &txt9 ? opt5 : opt1).setValue(true);
+}
+
+void Form3::figureTypedOver(const FigureRow& row) {
+    plat::TextBox& box = this->*row.box;
+    keepFigureAsTyped(row);
+    figuresFollow(box.name());
+    stale_.changed(box);
+}
+
+std::vector<WorkedOutFigure> Form3::workedOutFigures() {
+    std::vector<WorkedOutFigure> figures;
+    for (const FigureRow& row : figureRows()) {
+        WorkedOutFigure figure{.box = (this->*row.box).name()};
+        for (plat::TextBox Form3::*from : row.from) figure.from.push_back((this->*from).name());
+        if (row.seismic) figure.from.push_back(kSeismicInput);
+        figure.workedOut = [this, &row] { return figureFollows(row); };
+        if (row.followsAtOnce) figure.workOut = [this, &row] { return workOutFigure(row); };
+        figure.withdraw = [this, &row] { withdrawFigure(row); };
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+void Form3::figuresFollow(const std::string& input) {
+    // A project being read sets its boxes and choices as the file has them.
+    if (program_.readingProjectLines) return;
+    followInput(workedOutFigures(), input);
+}
+
+void Form3::keepFiguresNoLongerGiven() {
+    for (const FigureRow& row : figureRows()) {
+        if ((this->*row.box).text().empty() || !figureWorkedOut(row)) continue;
+        // Inputs that are refused are corrected first; the figure follows their correction.
+        if (firstBrokenRule(figureRules(row, true))) continue;
+        // A figure its own box refuses is none the earlier program worked out: it is named
+        // at the opening as any refused box, and its button works it out again.
+        std::vector<BoundedBox> own = conditionRules(program_);
+        std::erase_if(own, [&](const BoundedBox& entry) { return entry.box != &(this->*row.box); });
+        if (firstBrokenRule(own)) continue;
+        if (figureGiven(row) == false) keepFigureAsTyped(row);
+    }
+}
+
+std::vector<BoundedBox> Form3::figureRules(const FigureRow& row, bool sourcesOnly) {
+    auto readByFormula = [this, &row](const plat::TextBox* box) {
+        for (plat::TextBox Form3::*from : row.from)
+            if (&(this->*from) == box) return true;
+        return false;
+    };
+    std::vector<BoundedBox> rules = conditionRules(program_);
+    std::erase_if(rules, [&](const BoundedBox& entry) {
+        if (entry.box == &(this->*row.box)) return true;
+        if (readByFormula(entry.box)) return false;
+        // The seismic coefficients, where the formula reads them.
+        if (&entry.box->form() != this) return !row.seismic;
+        return sourcesOnly || !row.readsScreen;
+    });
+    // Only what it reads needs to be there: another empty box reads 0 here, and the
+    // forward command asks for it.
+    for (BoundedBox& entry : rules) {
+        if (!readByFormula(entry.box)) entry.applies = entry.applies && !entry.box->text().empty();
+        if (&(this->*row.box) == &txt15 && entry.box == &txt10)
+            entry.between = [this, name = entry.name] { return deltaBelowWedgeLimit(name); };
+    }
+    return rules;
+}
+
+// Beyond Mononobe-Okabe's wedge the formula gives no coefficient.
+std::string Form3::deltaBelowWedgeLimit(const std::string& name) {
+    if (!designChoices(program_).mononobeOkabe()) return "";
+    Bounds below;
+    try {
+        below = ka::wedgeDeltaBounds(ka::seismicTheta(program_.seismicKh, program_.seismicKv), program_.wallBackAngle);
+    } catch (const num::CalcFault&) {
+        return "";
+    }
+    return withinBounds(txt10.text(), below) ? "" : boundsMessage(name, below);
 }

@@ -11,13 +11,16 @@ namespace {
 double square(double x) { return x * x; }
 double cosd(double degrees) { return std::cos(num::rad(degrees)); }
 double sind(double degrees) { return std::sin(num::rad(degrees)); }
+float thetaRadians(float kh, float kv) { return num::store(num::atan(num::div(kh, 1.0 - kv))); }
 
 }  // namespace
 
 void storeSeismicTheta(Program& p) {
-    p.seismicThetaRad = num::store(num::atan(num::div(p.seismicKh, 1.0 - p.seismicKv)));
+    p.seismicThetaRad = thetaRadians(p.seismicKh, p.seismicKv);
     p.seismicTheta = num::store(num::deg(p.seismicThetaRad));
 }
+
+float seismicTheta(float kh, float kv) { return num::store(num::deg(thetaRadians(kh, kv))); }
 
 Terms coulombTerms(const Angles& a) {
     const double phi = a.phi, delta = a.delta, alpha = a.alpha, beta = a.beta;
@@ -53,6 +56,10 @@ double activeCoefficient(const Terms& t) {
     const double root = num::sqrt(
         num::div(t.rootSinPhiBeta * t.rootSinPhiDelta, t.rootCosAlphaBeta * t.rootCosAlphaDelta));
     return num::div(t.numerator, (t.cosTheta * t.cos2Alpha * t.cosAlphaDelta) * square(root + 1));
+}
+
+Bounds wedgeDeltaBounds(float thetaK, double alpha) {
+    return {0, false, std::floor((90.0 - thetaK - alpha) * 100) / 100, true, "゜"};
 }
 
 }  // namespace ka

@@ -2,12 +2,15 @@
 // and the section design: the seismic composite angle θk and the active coefficient KA by
 // Coulomb and by Mononobe-Okabe, in checked arithmetic. Angles are in degrees.
 #pragma once
+#include "common/entry_bounds.h"
 #include "common/program.h"
 
 namespace ka {
 
 // θk = atan(Kh / (1 − Kv)), stored in radians and in degrees.
 void storeSeismicTheta(Program& p);
+// θk in degrees as storeSeismicTheta stores it, for the coefficients given.
+float seismicTheta(float kh, float kv);
 
 // The angles KA depends on: the backfill's φ, the wall friction δ, the back face's α from
 // the vertical and the ground slope β.
@@ -33,5 +36,10 @@ Terms coulombTerms(const Angles& a);
 Terms mononobeOkabeTerms(const Angles& a, double thetaK, double Kv);
 // KA from its terms (as computed, or as the design conditions store them).
 double activeCoefficient(const Terms& t);
+
+// Mononobe-Okabe has its active wedge only while α + δ + θk stays below a right angle:
+// the bounds of δ that keep it, for θk and α in degrees. The end is named to two decimals,
+// rounded down, so that what the message says of it holds.
+Bounds wedgeDeltaBounds(float thetaK, double alpha);
 
 }  // namespace ka

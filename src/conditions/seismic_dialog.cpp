@@ -5,6 +5,7 @@
 #include "common/entry_bounds.h"
 #include "common/numbers.h"
 #include "common/calc_fault.h"
+#include "conditions/condition_boxes.h"
 #include "conditions/conditions_screen.h"
 
 Form25::Form25(Program& program) : plat::Form(program, kName, plat::FormKind::Dialog), program_(program) {
@@ -133,13 +134,11 @@ void Form25::cmd1_Click() {
         program_.msgBox(message, plat::msg::kOk, kErrorTitle);
         moveTo(focus);
     };
+    // In the order the dialog offers them: the method, the two coefficients through the
+    // one check of their rules, the region.
     if (!methodChosen()) return refuse("地震時水平荷重の計算方法を選択してください。", opt_K1);
-    const std::vector<BoundedBox> bounded = boundedBoxes();
-    for (const BoundedBox& entry : bounded)
-        if (entry.box->text().empty()) return refuse(entry.missing, *entry.box);
+    if (refuseFirstBroken(program_, boundedBoxes())) return;
     if (conditions.opt_D.value() && !regionChosen()) return refuse("地域別補正係数を選択して下さい。", opt_A);
-    if (const BoundedBox* wrong = firstOutOfBounds(bounded))
-        return refuse(refusalMessage(*wrong).c_str(), *wrong->box);
 
     try {
         Jisin();
@@ -152,12 +151,12 @@ void Form25::cmd1_Click() {
     // result built on them stand.
     if (choice() == inForce_) return;
 
-    // The KA depends on the seismic input, and so does a computed δ: they must be typed
-    // or computed again.
+    // The KA depends on the seismic input, typed or computed: it must be given again. What
+    // else is worked out from the coefficients (a computed δ) follows them.
     conditions.opt1.setValue(false);
     conditions.opt2.setValue(false);
     conditions.txt15.setText("");
-    conditions.withdrawComputedDelta();
+    conditions.figuresFollow(kSeismicInput);
     // K1 and D1 work KA out themselves: it cannot be typed.
     conditions.layOutForCase();
     stale_.changed(cmd1);

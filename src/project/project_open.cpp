@@ -113,8 +113,8 @@ void applyLines(Program& p, const std::vector<std::string>& texts) {
     step([&] { p.sectionSurchargeInertiaHeight = num::readSingle(p.form<Form7>().txt_1.text()); });
 }
 
-// The design conditions in front, the later screens hidden; how δ came about.
-void showScreens(Program& p, const std::vector<std::string>& texts, const std::string& path) {
+// The design conditions in front, the later screens hidden.
+void showScreens(Program& p, const std::string& path) {
     step([&] { p.form<Form4>().hide(); });
     step([&] { p.form<Form23>().hide(); });
     step([&] { p.form<Form7>().hide(); });
@@ -131,7 +131,33 @@ void showScreens(Program& p, const std::vector<std::string>& texts, const std::s
     step([&] { p.form<Form3>().layOutForCase(); });
     step([&] { p.form<Form4>().layOutForShape(); });
     step([&] { p.form<Form7>().layOutForWall(); });
+}
+
+// A cohesion that reads as a number other than 0.
+bool givenCohesion(const std::string& text) {
+    if (!num::readsWhole(text)) return false;
+    try {
+        return num::readSingle(text) != 0;
+    } catch (const num::CalcFault&) {
+        return false;
+    }
+}
+
+// What the earlier program worked out from the file's boxes stands: it read the cohesion
+// box under either choice, and kept a δ or KA of its buttons after the boxes they come
+// from were revised. Such a cohesion counts as considered (as typing one chooses it), and
+// such a δ or KA as typed, so that the results and the paper rest on the figures the file
+// holds; the section design's own KA likewise. How δ came about is read first; θk from
+// the seismic coefficients read.
+void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     applyRange(p, texts, kDeltaLine, kDeltaLine);
+    step([&] {
+        Form3& conditions = p.form<Form3>();
+        if (conditions.opt8.value() && givenCohesion(conditions.txt14.text())) conditions.opt7.setValue(true);
+    });
+    step([&] { p.form<Form25>().Jisin(); });
+    step([&] { p.form<Form3>().keepFiguresNoLongerGiven(); });
+    step([&] { p.form<Form7>().keepKaNoLongerGiven(); });
 }
 
 // The design conditions' figures worked out again from the restored screens.
@@ -153,6 +179,7 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     for (const char* name : {"Form3", "Form4", "Form7", "Form26"}) step([&] { p.unload(name); });
     p.keyHeight = 0;
     applyLines(p, texts);
+    keepEarlierFigures(p, texts);
 
     // A value that a screen refuses reaches no result: the project opens with its texts,
     // as if not yet calculated. Every box is held to the rules its commands judge, screen
@@ -178,7 +205,7 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
         // run made one from the refused values.
         p.slidingSafetyFactor = 0;
         p.slidingSafetyFactorWithKey = 0;
-        showScreens(p, texts, path);
+        showScreens(p, path);
         return false;
     }
     designConditions(p);
@@ -188,7 +215,7 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     emptySectionResults(p);
     sectionChain(p);
 
-    showScreens(p, texts, path);
+    showScreens(p, path);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "section/section_screen.h"
 
 void Form7::takeOverFromDimensions() {
+    // A coefficient to be computed needs a section δ its formula takes.
+    if (designChoices(program_).kaMode == KaMode::Computed && refuseFirstBroken(program_, {wedgeRule()})) return;
     try {
         TEKKIN();
     } catch (const num::CalcFault&) {

@@ -1,8 +1,13 @@
 // The earth-pressure coefficient KA of the upright wall's section design: computed on the
 // rear wall's back face (angle θ of the slab model) with the section's wall friction δ, or
 // typed; and the two buttons that switch between the modes.
+#include <optional>
+
 #include "common/numbers.h"
 #include "common/calc_fault.h"
+#include "common/entry_bounds.h"
+#include "conditions/condition_boxes.h"
+#include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
 #include "conditions/ka_formulas.h"
 #include "section/section_screen.h"
@@ -18,18 +23,36 @@ double mononobeOkabe(Program& p) {
     return ka::activeCoefficient(ka::mononobeOkabeTerms(angles(p), p.seismicTheta, p.seismicKv));
 }
 
+// KA by the formula of the load case and method; none where neither gives one.
+std::optional<float> formulaKa(Program& p) {
+    const DesignChoices choices = designChoices(p);
+    const SeismicMethod method = choices.seismicMethod;
+    if (choices.normal() || method == SeismicMethod::K2)
+        return num::store(ka::activeCoefficient(ka::coulombTerms(angles(p))));
+    if (method == SeismicMethod::K1 || method == SeismicMethod::D1) return num::store(mononobeOkabe(p));
+    return std::nullopt;
+}
+
+constexpr const char* kShownKa = "0.000";
+
 }  // namespace
 
 void Form7::Doatu() {
     Program& p = program_;
-    const DesignChoices choices = designChoices(p);
-    const SeismicMethod method = choices.seismicMethod;
-    if (choices.normal() || method == SeismicMethod::K2)
-        p.activeCoefficientSection = num::store(ka::activeCoefficient(ka::coulombTerms(angles(p))));
-    else if (method == SeismicMethod::K1 || method == SeismicMethod::D1)
-        p.activeCoefficientSection = num::store(mononobeOkabe(p));
+    if (const std::optional<float> ka = formulaKa(p)) p.activeCoefficientSection = *ka;
     txt_ka.setBorderStyle(0);
-    txt_ka.setText(num::format(p.activeCoefficientSection, "0.000"));
+    txt_ka.setText(num::format(p.activeCoefficientSection, kShownKa));
+}
+
+void Form7::keepKaNoLongerGiven() {
+    if (!opt2.value() || txt_ka.text().empty()) return;
+    // A coefficient the box refuses is none the earlier program worked out: the box is
+    // named at the opening, and the hand-over works it out again.
+    if (!withinBounds(txt_ka.text(), bounds::kCoefficientPositive)) return;
+    const std::optional<float> given = formulaKa(program_);
+    if (given && num::format(*given, kShownKa) == txt_ka.text()) return;
+    opt1.setValue(true);
+    txt_ka.setBorderStyle(1);
 }
 
 void Form7::clearGrid() {
@@ -64,8 +87,25 @@ void Form7::cmd4_Click() {
     if (newMode) stale_.changed(cmd4);
 }
 
+BoundedBox Form7::wedgeRule() {
+    Form3& conditions = program_.form<Form3>();
+    const ConditionBox& row = conditionBox(&Form3::txt12);
+    BoundedBox rule{&conditions.txt12, boundsName(row, conditions.opt_D.value()), row.bounds, false};
+    rule.bringUp = [&conditions] { conditions.bringToFront(); };
+    if (!designChoices(program_).mononobeOkabe()) return rule;
+    try {
+        rule.bounds = ka::wedgeDeltaBounds(ka::seismicTheta(program_.seismicKh, program_.seismicKv),
+                                           program_.rearFaceTheta);
+        rule.applies = true;
+    } catch (const num::CalcFault&) {
+        // θk cannot be had: the coefficient's own calculation says so.
+    }
+    return rule;
+}
+
 void Form7::cmd5_Click() {
     const bool newMode = !opt2.value();
+    if (refuseFirstBroken(program_, {wedgeRule()})) return;
     try {
         Doatu();
     } catch (const num::CalcFault&) {

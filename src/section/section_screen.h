@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/entry_bounds.h"
 #include "common/entry_field.h"
 #include "section/check_locations.h"
 #include "common/program.h"
@@ -250,6 +251,14 @@ public:
 
     // Section earth-pressure coefficient.
     void Doatu();
+    // An opened project: a computed coefficient that the boxes as they stand no longer
+    // give (φ revised after it was computed, as the earlier program allowed) is kept as
+    // typed, so that the rows built on it stand and the paper derives no other figure.
+    void keepKaNoLongerGiven();
+    // The section δ beside the rear face's θ and θk: a Mononobe-Okabe coefficient has its
+    // wedge only while θ + δ + θk stays below a right angle. The box is on the design
+    // conditions; the rule applies only where that formula gives the coefficient.
+    BoundedBox wedgeRule();
     // Slab reaction and load model from the stability result.
     void TEKKIN();
     // Asks for KA before a spacing can be computed; false when it is missing.

@@ -53,14 +53,18 @@ struct Extreme {
     std::function<void(Program&, ScriptedServices&)> change;
 };
 
-// The seismic dialog opened from its button, its horizontal box set, "ＯＫ".
-void seismicKh(Program& p, ScriptedServices& s, const char* kh) {
-    s.modalScripts.push_back([kh](plat::Form& f) {
+// The seismic dialog opened from its button, its horizontal box set (and its vertical
+// one), "ＯＫ"; δ and KA follow the new coefficients: both computed again.
+void newSeismicCoefficients(Program& p, ScriptedServices& s, const char* kh, const char* kv = nullptr) {
+    s.modalScripts.push_back([kh, kv](plat::Form& f) {
         auto& d = static_cast<Form25&>(f);
         d.Text1.setText(kh);
+        if (kv) d.Text2.setText(kv);
         d.cmd1.press();
     });
     p.form<Form3>().cmd4.press();
+    p.form<Form3>().cmd7.press();
+    p.form<Form3>().cmd6.press();
 }
 
 // φB at the end of its range, μ = tan φB computed from it.
@@ -73,19 +77,16 @@ void foundationPhi(Program& p, const char* phi) {
 
 const Extreme kExtremes[] = {
     {"Kho 0.01, road", fixture::Wall::InclinedRear,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "0.01");
-         // δ and KA follow the new coefficient: both computed again.
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01"); }},
     {"Kh 0.01, building", fixture::Wall::TwoSidedSeismic,
-     [](Program& p, ScriptedServices& s) {
-         seismicKh(p, s, "0.01");
-         // δ and KA follow the new coefficient: both computed again.
-         p.form<Form3>().cmd7.press();
-         p.form<Form3>().cmd6.press();
-     }},
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01"); }},
+    // Kv at its end: θk = atan(0.01 / 0.01) = 45° ≥ φ 30°, so δ = φ, and δ + θk = 75° stays
+    // below the right angle of Mononobe-Okabe's wedge.
+    {"Kho 0.01, Kv 0.99, road", fixture::Wall::InclinedRear,
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "0.01", "0.99"); }},
+    // Kh at its end: θk = atan 1 = 45° ≥ φ 30°, so δ = φ and δ + θk = 75°.
+    {"Kh 1, building", fixture::Wall::TwoSidedSeismic,
+     [](Program& p, ScriptedServices& s) { newSeismicCoefficients(p, s, "1"); }},
     {"φB 60°, with key", fixture::Wall::HeelToeKey, [](Program& p, ScriptedServices&) { foundationPhi(p, "60"); }},
     {"φ 60°, δ 60°", fixture::Wall::HeelToeKey,
      [](Program& p, ScriptedServices&) {
@@ -119,12 +120,7 @@ TEST(AcceptedExtremes, EveryFigureCanBeShownAndPrinted) {
         Program& p = run.prog;
         fixture::enterWall(p, e.wall);
         e.change(p, run.svc);
-        p.form<Form3>().cmd3.press();
-        p.form<Form23>().cmd1.press();
-        fixture::checkStability(p);
-        fixture::openSections(p);
-        fixture::chooseBars(p);
-        fixture::checkSections(p);
+        fixture::checkAgain(p);
         EXPECT_TRUE(run.svc.messages.empty()) << e.name << ": " << run.svc.messages[0].text;
         ASSERT_TRUE(p.hasResult()) << e.name;
         for (const std::string& line : snapshot::contents(p))
@@ -133,6 +129,55 @@ TEST(AcceptedExtremes, EveryFigureCanBeShownAndPrinted) {
         EXPECT_FALSE(pages.empty()) << e.name;
         for (const std::string& line : pages) EXPECT_LE(longestNumber(line), 15) << e.name << ": " << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a formula has no value for accepted boxes, the box is named with the range that
+// keeps it. Kv: a Kv just under 1 is 1 in single precision and 1 - Kv divides, so the
+// dialog takes Kv up to 0.99 and names the range. The section δ of Mononobe-Okabe: with
+// Kh 1, θk = atan(1 / 1) = 45.00°; the two-sided wall's rear face leans θ = 1.19°, so
+// θ + δ + θk stays below 90° only for δ < 90 − 45.00 − 1.19 = 43.81, named as 43.8 (two
+// decimals, down). With φ 60 a δ of 60 would take the root of a negative number.
+TEST(AcceptedExtremes, WhereAFormulaEndsTheBoxIsNamed) {
+    ProgramWithMainWindow run;
+    Program& p = run.prog;
+    fixture::enterWall(p, fixture::Wall::TwoSidedSeismic);
+    Form3& c = p.form<Form3>();
+    c.bringToFront();
+    run.svc.clear();
+    run.svc.modalScripts.push_back([&run](plat::Form& f) {
+        auto& d = static_cast<Form25&>(f);
+        d.Text2.setText("0.999999999");
+        d.cmd1.press();
+        EXPECT_EQ(run.svc.messageTexts(),
+                  std::vector<std::string>{"鉛直震度は0または0.01以上0.99以下で入力してください。"});
+        EXPECT_EQ(d.activeControl(), &d.Text2);
+        d.Text2.setText("0");
+        d.Text1.setText("1");
+        d.cmd1.press();
+    });
+    c.cmd4.press();
+    c.txt8.setText("60");
+    c.txt12.setText("60");
+    c.cmd7.press();
+    c.cmd6.press();
+    c.cmd3.press();
+    p.form<Form23>().cmd1.press();
+    fixture::checkStability(p);
+    run.svc.clear();
+    p.form<Form4>().cmd1.press();  // "断面計算 >"
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"断面計算時の壁面摩擦角は0以上43.8゜未満で入力してください。"});
+    EXPECT_TRUE(c.visible());
+    EXPECT_EQ(c.activeControl(), &c.txt12);
+
+    c.txt12.setText("43.79");
+    run.svc.clear();
+    fixture::checkAgain(p);
+    EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+    EXPECT_TRUE(p.checkCurrent());
 }
 
 }  // namespace

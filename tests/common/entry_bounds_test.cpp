@@ -37,6 +37,7 @@ TEST(EntryBounds, EachEndOpenOrClosed) {
         {"-0.1", bounds::kHorizontalSeismic, false}, {"0", bounds::kVerticalSeismic, true},
         {"-0.01", bounds::kVerticalSeismic, false}, {"0.009", bounds::kVerticalSeismic, false},
         {"0.01", bounds::kVerticalSeismic, true}, {"0.99", bounds::kVerticalSeismic, true},
+        {"0.991", bounds::kVerticalSeismic, false}, {"0.999999999", bounds::kVerticalSeismic, false},
         {"1", bounds::kVerticalSeismic, false},
     };
     for (const BoundsCase& c : cases) EXPECT_EQ(withinBounds(c.text, c.bounds), c.within) << c.text;
@@ -59,7 +60,7 @@ TEST(EntryBounds, TheMessageNamesTheQuantityAndItsRange) {
               "土の粘着力は0以上10000kN/m2以下で入力してください。");
     EXPECT_EQ(boundsMessage("内部摩擦角", bounds::kAngle), "内部摩擦角は0以上60゜以下で入力してください。");
     EXPECT_EQ(boundsMessage("水平震度", bounds::kHorizontalSeismic), "水平震度は0または0.01以上1以下で入力してください。");
-    EXPECT_EQ(boundsMessage("鉛直震度", bounds::kVerticalSeismic), "鉛直震度は0または0.01以上1未満で入力してください。");
+    EXPECT_EQ(boundsMessage("鉛直震度", bounds::kVerticalSeismic), "鉛直震度は0または0.01以上0.99以下で入力してください。");
     EXPECT_EQ(boundsMessage("鉛直震度", Bounds{-1, false, 1, false, ""}), "鉛直震度は-1以上1以下で入力してください。");
 }
 

@@ -347,7 +347,9 @@ TEST_F(ConditionsCheck, KhOfTheRoadStandardNeedsARegion) {
     EXPECT_FALSE(prog.isLoaded("Form23"));
 }
 
-TEST_F(ConditionsCheck, ComputedKaIsDroppedWhenKhChangesWithTheStandard) {
+// Kho 0.2 in region B gives Kh 0.17 under the road standard; the building standard reads
+// the same box as Kh 0.2: the computed KA goes with the standard's click.
+TEST_F(ConditionsCheck, ComputedKaIsWithdrawnWhenKhChangesWithTheStandard) {
     fillAll(Standard::Road);
     seismic(&Form25::opt_K1, "0.2", "0", &Form25::opt_B);
     f().txt10.setText("20");
@@ -355,12 +357,14 @@ TEST_F(ConditionsCheck, ComputedKaIsDroppedWhenKhChangesWithTheStandard) {
     f().cmd6.press();
     ASSERT_TRUE(f().opt2.value());
     f().opt_T.userClick();
+    EXPECT_FALSE(f().opt2.value());
+    EXPECT_EQ(f().txt15.text(), "");
     fillAll();
     f().txt13.setText("300");
+    f().txt15.setText("");
     svc.clear();
     f().cmd3.press();
     EXPECT_EQ(lastError(), "主働土圧係数を入力又は計算してください。");
-    EXPECT_FALSE(f().opt2.value());
 }
 
 }  // namespace

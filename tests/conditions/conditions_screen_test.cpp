@@ -453,17 +453,32 @@ TEST_F(ConditionsScreen, KaComputationRefusesWithoutItsInputs) {
     }
 }
 
-TEST_F(ConditionsScreen, KaComputationFaultMarksNothing) {
+// Mononobe-Okabe has its wedge only while δ + θk stays below 90°. Kh 0.8, Kv 0:
+// θk = atan 0.8 = 0.67474 rad = 38.660° (π as 3.14159), so δ must stay under
+// 90 − 38.660 = 51.340°, named rounded down to 51.34; δ 60 would take the root of a
+// negative number. The button names δ with the range and marks nothing; δ 51.33 is
+// computed.
+TEST_F(ConditionsScreen, KaRefusesADeltaBeyondTheWedgeNamingIt) {
     fillAll();
-    seismic(&Form25::opt_K1, "0.2", "0");
-    prog.seismicKv = 1;  // beyond what the dialog takes: θk = atan(Kh / (1 - Kv)) divides by zero
-    f().txt10.setText("20");
-    ASSERT_TRUE(svc.messages.empty());
+    seismic(&Form25::opt_K1, "0.8", "0");
+    f().txt8.setText("60");
+    f().txt13.setText("300");
+    for (const char* delta : {"60", "51.34"}) {
+        f().txt10.setText(delta);
+        svc.clear();
+        f().cmd6.press();
+        EXPECT_EQ(lastError(), "安定計算時の壁面摩擦角は0以上51.34゜未満で入力してください。") << delta;
+        EXPECT_TRUE(focused(f().txt10)) << delta;
+        EXPECT_FALSE(f().opt2.value()) << delta;
+        EXPECT_EQ(f().txt15.text(), "") << delta;
+    }
+
     svc.clear();
+    f().txt10.setText("51.33");
     f().cmd6.press();
-    EXPECT_EQ(lastError(), kCannotComputeMessage);
-    EXPECT_FALSE(f().opt2.value());
-    EXPECT_EQ(f().txt15.text(), "");
+    EXPECT_TRUE(svc.messages.empty()) << lastError();
+    EXPECT_TRUE(f().opt2.value());
+    EXPECT_NE(f().txt15.text(), "");
 }
 
 TEST_F(ConditionsScreen, MuFromTanPhi) {
@@ -485,13 +500,22 @@ TEST_F(ConditionsScreen, MuFromTanPhiNeedsPhiAndMarksNothingOnFailure) {
     EXPECT_TRUE(focused(f().txt11));
     EXPECT_FALSE(f().opt6.value());
 
-    svc.clear();
-    f().txt9.setText("0.4");
-    f().txt11.setText("1e39");  // too large for single precision
-    f().opt6.userClick();
-    EXPECT_EQ(lastError(), kCannotComputeMessage);
-    EXPECT_FALSE(f().opt6.value());
-    EXPECT_EQ(f().txt9.text(), "0.4");
+    // A φB the rules refuse is named with its range before anything is computed.
+    for (const char* phi : {"-30", "89.9", "1e39", "2,8"}) {
+        svc.clear();
+        f().txt9.setText("0.4");
+        f().txt11.setText(phi);
+        f().cmd3.setFocus();
+        f().opt6.userClick();
+        ASSERT_EQ(svc.messages.size(), 1u) << phi;
+        EXPECT_EQ(lastError(), std::string(phi) == "2,8" ? "基礎地盤の内部摩擦角は数値で入力してください。"
+                                                         : "基礎地盤の内部摩擦角は0以上60゜以下で入力してください。")
+            << phi;
+        EXPECT_TRUE(focused(f().txt11)) << phi;
+        EXPECT_TRUE(allSelected(f().txt11)) << phi;
+        EXPECT_FALSE(f().opt6.value()) << phi;
+        EXPECT_EQ(f().txt9.text(), "0.4") << phi;
+    }
 }
 
 TEST_F(ConditionsScreen, CohesionOptionsSwitchTheBorder) {

@@ -240,7 +240,7 @@ TEST_F(SeismicDialog, ValueTooLargeIsRefusedAndNothingIsStored) {
         dialog.Text1.setText("0.2");
         dialog.Text2.setText("1e39");
         dialog.cmd1.press();
-        EXPECT_EQ(lastError(), "鉛直震度は0または0.01以上1未満で入力してください。");
+        EXPECT_EQ(lastError(), "鉛直震度は0または0.01以上0.99以下で入力してください。");
         EXPECT_TRUE(dialog.Text2.hasFocus());
         EXPECT_EQ(dialog.Text2.selText(), "1e39");
         EXPECT_TRUE(dialog.visible());
@@ -311,10 +311,11 @@ TEST_F(SeismicDialog, EnterChainOfTheCoefficients) {
 namespace {
 
 // Kh and Kv are 0 or from 0.01: a coefficient too small to count is a slip (Kh 1e-30 gave
-// a 34-digit spacing); a whole g is the end (vertically, not even that: 1 - Kv divides).
+// a 34-digit spacing); a whole g is the end (vertically 0.99: 1 - Kv divides, and a Kv
+// just under 1 is 1 in single precision).
 TEST_F(SeismicDialog, CoefficientsAtTheirEnds) {
     constexpr const char* kKh = "水平震度は0または0.01以上1以下で入力してください。";
-    constexpr const char* kKv = "鉛直震度は0または0.01以上1未満で入力してください。";
+    constexpr const char* kKv = "鉛直震度は0または0.01以上0.99以下で入力してください。";
     struct Case {
         const char* kh;
         const char* kv;
@@ -324,6 +325,7 @@ TEST_F(SeismicDialog, CoefficientsAtTheirEnds) {
         {"0", "0", nullptr},       {"0.01", "0.01", nullptr}, {"1", "0.99", nullptr},   {"0.2", "0", nullptr},
         {"0.009", "0", kKh},       {"1e-30", "0", kKh},       {"1.01", "0", kKh},       {"-0.1", "0", kKh},
         {"0.2", "0.009", kKv},     {"0.2", "1", kKv},         {"0.2", "-0.1", kKv},     {"0.2", "1e-30", kKv},
+        {"0.2", "0.999999999", kKv},
     };
     f().opt_T.userClick();
     f().cmd2.press();

@@ -171,15 +171,15 @@ TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
         EXPECT_TRUE(run.prog.checkCurrent()) << h.name << ": the stress check counts without a bar chosen again";
         run.main->Men_F_Click();
         EXPECT_TRUE(run.main->Men_FSav.enabled()) << h.name << ": save as";
-        EXPECT_EQ(differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)),
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)),
                   std::vector<std::string>{})
             << h.name;
         const std::vector<std::string> report = snapshot::printedReport(run.prog, run.svc);
-        EXPECT_EQ(differences(report, freshReport), std::vector<std::string>{}) << h.name;
+        EXPECT_EQ(snapshot::differences(report, freshReport), std::vector<std::string>{}) << h.name;
         EXPECT_FALSE(hasText(report, "=0.0000")) << h.name << ": no derivation from zeros";
         const std::string again = path("again" + tag + ".ywd");
         saveAs(run.prog, run.svc, again);
-        EXPECT_EQ(differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
+        EXPECT_EQ(snapshot::differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
     }
 }
 

@@ -288,6 +288,7 @@ TEST_F(ProjectCommands, LinesThatDoNotConvertAreSkipped) {
     texts[81] = " 2 ";   // Form19.chk1: a number, but no state of a check box
     texts[107] = "1.5";  // Form21.txt1: a text line takes any text
     texts[216] = " 1 ";  // δ computed
+    texts[10] = "0.00";  // the δ that 計算する gives without seismic coefficients
     Fresh run;
     run.prog.form<Form19>().chk1.setValue(1);
     open(run.prog, run.svc, craft(texts, "edited.ywd"));

@@ -221,4 +221,13 @@ void enterWall(Program& p, const WallEntry& entry) {
     checkSections(p);
 }
 
+void checkAgain(Program& p) {
+    p.form<Form3>().cmd3.press();
+    p.form<Form23>().cmd1.press();
+    checkStability(p);
+    openSections(p);
+    chooseBars(p);
+    checkSections(p);
+}
+
 }  // namespace fixture

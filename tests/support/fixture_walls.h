@@ -107,4 +107,8 @@ void checkSections(Program& p);
 void enterWall(Program& p, Wall wall);
 void enterWall(Program& p, const WallEntry& entry);
 
+// The way through once more from the design conditions, after a change there: "地盤の形状 >",
+// "寸法の入力 >", the stability check, the section screen, its bars and the stress check.
+void checkAgain(Program& p);
+
 }  // namespace fixture

@@ -46,6 +46,16 @@ std::vector<std::string> lines(Program& p, bool state) {
 
 }  // namespace
 
+std::vector<std::string> differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string a = i < got.size() ? got[i] : "(none)";
+        const std::string b = i < want.size() ? want[i] : "(none)";
+        if (a != b) out.push_back(std::to_string(i + 1) + ": " + a + " | fresh: " + b);
+    }
+    return out;
+}
+
 std::vector<std::string> controls(Program& p) { return lines(p, true); }
 std::vector<std::string> contents(Program& p) { return lines(p, false); }
 

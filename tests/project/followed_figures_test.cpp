@@ -1,0 +1,440 @@
+// The figures the design conditions work out from other boxes (μ by "tanφ", δ by 計算する,
+// KA by 計算) follow those boxes. A wall taken through the whole check, one box a figure is
+// worked out from then edited (typed, pasted, or confirmed in the seismic dialog), on the
+// screens of that run or of the same project opened from its file: μ follows φB at once;
+// δ and KA are withdrawn, the next command asks for them by their boxes, and their buttons
+// give them again. Whichever road, the screens, the file and every printed page then equal
+// those of a fresh program given the same boxes, whose figures come from their buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/project_fixture.h"
+#include "support/fixture_walls.h"
+#include "support/program_snapshot.h"
+#include "stability/judgement_panel.h"
+
+namespace {
+
+// The box typed over as the user types: the whole text selected, then key by key.
+void typeInto(plat::TextBox& box, const std::string& text) {
+    box.setFocus();
+    box.selectAll();
+    for (char ch : text) box.keyPress(static_cast<unsigned char>(ch));
+}
+
+// The design conditions brought back in front, as the engineer returns to them.
+Form3& backToConditions(Program& p) {
+    Form3& c = p.form<Form3>();
+    c.bringToFront();
+    return c;
+}
+
+// The seismic dialog opened from its button, one coefficient typed over, "ＯＫ".
+void confirmSeismic(ProgramWithMainWindow& run, const char* box, const char* text) {
+    run.svc.modalScripts.push_back([box, text](plat::Form& f) {
+        auto& d = static_cast<Form25&>(f);
+        typeInto(*static_cast<plat::TextBox*>(d.control(box)), text);
+        d.cmd1.press();
+    });
+    run.prog.form<Form3>().cmd4.press();
+}
+
+const std::vector<std::string> kSame;
+
+
+constexpr const char* kDeltaAsked = "壁背面と土との間の壁面摩擦角を入力してください。";
+constexpr const char* kKaAsked = "主働土圧係数を入力又は計算してください。";
+
+struct Edit {
+    const char* name;
+    fixture::Wall wall;
+    // What the wall is given besides the fixture before its whole check (the μ of "tanφ").
+    std::function<void(Program&)> before;
+    // The edit of a box a figure is worked out from, on the conditions screen.
+    std::function<void(ProgramWithMainWindow&)> edit;
+    // What "地盤の形状 >" asks for next, and in which box: none where the figure followed.
+    const char* asked;
+    const char* askedBox;
+    // The fresh program: the same final boxes typed into the fixture wall, its figures then
+    // worked out by their own buttons.
+    std::function<void(ProgramWithMainWindow&)> fresh;
+};
+
+void PrintTo(const Edit& e, std::ostream* os) { *os << e.name; }
+
+void phiB(Program& p, const char* phi) {
+    Form3& c = p.form<Form3>();
+    c.txt11.setText(phi);
+    c.opt6.userClick();
+}
+
+const Edit kEdits[] = {
+    {"MuFollowsPhiB30To25", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "30"); },
+     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt11, "25"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
+    {"MuFollowsPhiB45To5", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "45"); },
+     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt11, "5"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { phiB(run.prog, "5"); }},
+    {"MuFollowsAPastedPhiB", fixture::Wall::HeelToeKey, [](Program& p) { phiB(p, "30"); },
+     [](ProgramWithMainWindow& run) {
+         plat::TextBox& box = run.prog.form<Form3>().txt11;
+         box.setFocus();
+         box.userEdit("20", 2, 0);
+     },
+     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "20"); }},
+    {"DeltaWithdrawnByPhi", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt8, "35"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) {
+         Form3& c = run.prog.form<Form3>();
+         typeInto(c.txt8, "35");
+         c.cmd7.press();
+         c.cmd6.press();
+     }},
+    {"DeltaWithdrawnByKho", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) {
+         confirmSeismic(run, "Text1", "0.25");
+         run.prog.form<Form3>().cmd7.press();
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    {"DeltaWithdrawnByKv", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) {
+         confirmSeismic(run, "Text2", "0.1");
+         run.prog.form<Form3>().cmd7.press();
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    {"KaWithdrawnByPhi", fixture::Wall::HeelToeKey, nullptr,
+     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt8, "35"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) {
+         typeInto(run.prog.form<Form3>().txt8, "35");
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    {"KaWithdrawnByDelta", fixture::Wall::HeelToeKey, nullptr,
+     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt10, "15"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) {
+         typeInto(run.prog.form<Form3>().txt10, "15");
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    {"KaWithdrawnByKh", fixture::Wall::BatteredRear, nullptr,
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) {
+         confirmSeismic(run, "Text1", "0.25");
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    {"KaWithdrawnByKv", fixture::Wall::BatteredRear, nullptr,
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) {
+         confirmSeismic(run, "Text2", "0.1");
+         run.prog.form<Form3>().cmd6.press();
+     }},
+};
+
+// Where the edit is made: in the run that went through the check, or in the same project
+// opened from its file.
+enum class Road { Screens, OpenedFile };
+
+class FollowedFigures : public ProjectFixture, public ::testing::WithParamInterface<Edit> {
+protected:
+    // The edit, what the next command asks, the figures given again by their buttons, and
+    // the rest of the check.
+    void editAndGoOn(ProgramWithMainWindow& run, const Edit& e) {
+        Form3& c = backToConditions(run.prog);
+        run.svc.clear();
+        e.edit(run);
+        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+        c.cmd3.press();
+        if (e.asked) {
+            EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{e.asked});
+            EXPECT_TRUE(c.control(e.askedBox)->hasFocus()) << e.askedBox;
+            run.svc.clear();
+            if (c.txt10.text().empty()) c.cmd7.press();
+            c.cmd6.press();
+        }
+        fixture::checkAgain(run.prog);
+        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+        EXPECT_TRUE(run.prog.checkCurrent());
+    }
+
+    // The screens, the file, every printed page and the reopened file of the run equal
+    // those of the fresh program.
+    void expectAsFresh(ProgramWithMainWindow& run, ProgramWithMainWindow& fresh, const std::string& tag) {
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+        EXPECT_EQ(run.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
+        EXPECT_EQ(run.prog.sigmaMax, fresh.prog.sigmaMax);
+        const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
+        ASSERT_FALSE(freshReport.empty());
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
+        const std::string saved = path(tag + ".ywd"), freshSaved = path(tag + "-fresh.ywd");
+        saveAs(run.prog, run.svc, saved);
+        saveAs(fresh.prog, fresh.svc, freshSaved);
+        EXPECT_EQ(snapshot::differences(linesOf(saved), linesOf(freshSaved)), kSame);
+        ProgramWithMainWindow reopened;
+        open(reopened.prog, reopened.svc, saved);
+        EXPECT_TRUE(reopened.svc.messages.empty()) << reopened.svc.messages[0].text;
+        EXPECT_EQ(reopened.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(reopened.prog, reopened.svc), freshReport), kSame);
+    }
+};
+
+TEST_P(FollowedFigures, EveryRoadEndsAsAFreshProgram) {
+    const Edit& e = GetParam();
+    ProgramWithMainWindow fresh;
+    fixture::enterWall(fresh.prog, e.wall);
+    e.fresh(fresh);
+    fixture::checkAgain(fresh.prog);
+    ASSERT_TRUE(fresh.svc.messages.empty()) << fresh.svc.messages[0].text;
+    ASSERT_TRUE(fresh.prog.checkCurrent());
+
+    ProgramWithMainWindow checked;
+    fixture::enterWall(checked.prog, e.wall);
+    if (e.before) {
+        e.before(checked.prog);
+        fixture::checkAgain(checked.prog);
+    }
+    ASSERT_TRUE(checked.prog.checkCurrent());
+    const std::string base = path("base.ywd");
+    saveAs(checked.prog, checked.svc, base);
+
+    for (Road road : {Road::Screens, Road::OpenedFile}) {
+        SCOPED_TRACE(road == Road::Screens ? "through the screens" : "through the opened file");
+        ProgramWithMainWindow opened;
+        ProgramWithMainWindow& run = road == Road::Screens ? checked : opened;
+        if (road == Road::OpenedFile) {
+            open(opened.prog, opened.svc, base);
+            ASSERT_TRUE(opened.prog.checkCurrent());
+        }
+        editAndGoOn(run, e);
+        expectAsFresh(run, fresh, road == Road::Screens ? "screens" : "opened");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, FollowedFigures, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool printed(const std::vector<std::string>& report, const std::string& part) {
+    for (const std::string& line : report)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The road wall with μ by "tanφ": without cohesion or key its sliding F is μ·ΣV/ΣH, so
+// F follows μ in proportion. From φB 45 (μ = tan 45° = 1.000), φB typed 25 after the
+// check gives μ = tan 25° = 0.466 and F = 0.466 × F(45); φB typed 5 gives μ = 0.087 and
+// F = 0.087 × F(45), less than 1.0: NG.
+TEST(MuByTanPhi, TheSlidingCheckFollowsPhiBTypedAfterIt) {
+    ProgramWithMainWindow run;
+    fixture::enterWall(run.prog, fixture::Wall::InclinedRear);
+    phiB(run.prog, "45");
+    fixture::checkAgain(run.prog);
+    ASSERT_EQ(run.prog.form<Form3>().txt9.text(), "1.00");
+    const double atMuOne = run.prog.slidingSafetyFactor;
+    struct Step {
+        const char* phi;
+        const char* mu;
+        double factor;
+        const char* page1;
+    };
+    for (const Step& step :
+         {Step{"25", "0.466", 0.466, "μ=tan25.0°= 0.466"}, Step{"5", "0.087", 0.087, "μ=tan5.0°= 0.087"}}) {
+        Form3& c = backToConditions(run.prog);
+        typeInto(c.txt11, step.phi);
+        EXPECT_EQ(c.txt9.text(), step.mu) << step.phi;
+        fixture::checkAgain(run.prog);
+        EXPECT_NEAR(run.prog.slidingSafetyFactor, step.factor * atMuOne, 5e-4) << step.phi;
+        EXPECT_TRUE(printed(snapshot::printedReport(run.prog, run.svc), step.page1)) << step.phi;
+    }
+    EXPECT_LT(run.prog.slidingSafetyFactor, 1.0);
+    EXPECT_NE(judgementPanel(run.prog.form<Form4>()).sliding.verdict.caption().find("NG"), std::string::npos);
+}
+
+// δ of 計算する and KA of 計算 over a box holding a number no program holds: the button
+// writes its figure there, and the wall goes on as the fixture wall does.
+TEST(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
+    struct Case {
+        fixture::Wall wall;
+        plat::TextBox Form3::*box;
+        plat::CommandButton Form3::*button;
+    };
+    for (const Case& k : {Case{fixture::Wall::InclinedRear, &Form3::txt10, &Form3::cmd7},
+                          Case{fixture::Wall::HeelToeKey, &Form3::txt15, &Form3::cmd6}}) {
+        // Both go through the check once more: the second pass settles the choices that
+        // only the first one leaves (the effective-area choice of a wall without cohesion).
+        ProgramWithMainWindow fresh;
+        fixture::enterWall(fresh.prog, k.wall);
+        fixture::checkAgain(fresh.prog);
+        ProgramWithMainWindow run;
+        fixture::enterWall(run.prog, k.wall);
+        Form3& c = backToConditions(run.prog);
+        const std::string figure = (c.*k.box).text();
+        typeInto(c.*k.box, "1e999");
+        run.svc.clear();
+        (c.*k.button).press();
+        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+        EXPECT_EQ((c.*k.box).text(), figure);
+        // A δ worked out again leaves KA to be worked out again too.
+        if (c.txt15.text().empty()) c.cmd6.press();
+        fixture::checkAgain(run.prog);
+        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), snapshot::printedReport(fresh.prog, fresh.svc)), kSame);
+    }
+}
+
+// Files of the earlier program, which read the cohesion box under either choice and kept a
+// δ or KA of its buttons after the boxes they came from were revised.
+class EarlierFigures : public ProjectFixture {
+protected:
+    // The wall entered and checked, saved, its lines.
+    std::vector<std::string> savedLines(ProgramWithMainWindow& run, const std::string& name) {
+        const std::string file = path(name);
+        saveAs(run.prog, run.svc, file);
+        return linesOf(file);
+    }
+    void setLine(std::vector<std::string>& texts, const char* form, const char* control, const std::string& text) {
+        texts[fixture::fileLine(form, control) - 1] = text;
+    }
+    // The texts opened in a program of their own.
+    void openTexts(ProgramWithMainWindow& run, const std::vector<std::string>& texts, const std::string& name) {
+        open(run.prog, run.svc, craft(texts, name));
+    }
+};
+
+// The key wall with a cohesion of 20 kN/m2 "考慮する"; the same file with "しない" chosen
+// opens as the same wall, and prints the cohesion.
+TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
+    ProgramWithMainWindow entered;
+    fixture::enterWall(entered.prog, fixture::Wall::HeelToeKey);
+    const float withoutCohesion = entered.prog.slidingSafetyFactor;
+    Form3& c = backToConditions(entered.prog);
+    c.opt7.userClick();
+    typeInto(c.txt14, "20");
+    fixture::checkAgain(entered.prog);
+    ASSERT_TRUE(entered.svc.messages.empty()) << entered.svc.messages[0].text;
+    const std::vector<std::string> considered = savedLines(entered, "considered.ywd");
+    std::vector<std::string> notConsidered = considered;
+    setLine(notConsidered, "Form3", "opt7", "False");
+    setLine(notConsidered, "Form3", "opt8", "True");
+
+    ProgramWithMainWindow asSaved, earlier;
+    openTexts(asSaved, considered, "as-saved.ywd");
+    openTexts(earlier, notConsidered, "earlier.ywd");
+    EXPECT_TRUE(earlier.svc.messages.empty()) << earlier.svc.messages[0].text;
+    ASSERT_TRUE(earlier.prog.checkCurrent());
+    Form3& opened = earlier.prog.form<Form3>();
+    EXPECT_TRUE(opened.opt7.value());
+    EXPECT_EQ(opened.txt14.text(), "20");
+    EXPECT_EQ(opened.txt14.borderStyle(), 1);
+    EXPECT_GT(earlier.prog.slidingSafetyFactor, withoutCohesion);
+    EXPECT_EQ(earlier.prog.slidingSafetyFactor, asSaved.prog.slidingSafetyFactor);
+    EXPECT_EQ(snapshot::differences(snapshot::controls(earlier.prog), snapshot::controls(asSaved.prog)), kSame);
+    const std::vector<std::string> report = snapshot::printedReport(earlier.prog, earlier.svc);
+    EXPECT_EQ(snapshot::differences(report, snapshot::printedReport(asSaved.prog, asSaved.svc)), kSame);
+    EXPECT_TRUE(printed(report, "Ｃ= 20.0 kN/m2"));
+}
+
+// A cohesion that reads as no number under "しない" opens as before: not considered.
+TEST_F(EarlierFigures, AnUnreadableCohesionUnderNotConsideredStaysNotConsidered) {
+    ProgramWithMainWindow entered;
+    fixture::enterWall(entered.prog, fixture::Wall::HeelToeKey);
+    std::vector<std::string> texts = savedLines(entered, "fixture.ywd");
+    for (const char* cohesion : {"abc", "2,8", "1e999"}) {
+        setLine(texts, "Form3", "txt14", cohesion);
+        ProgramWithMainWindow earlier;
+        openTexts(earlier, texts, "unreadable.ywd");
+        EXPECT_TRUE(earlier.svc.messages.empty()) << cohesion;
+        EXPECT_TRUE(earlier.prog.form<Form3>().opt8.value()) << cohesion;
+        EXPECT_TRUE(earlier.prog.checkCurrent()) << cohesion;
+        EXPECT_EQ(earlier.prog.slidingSafetyFactor, entered.prog.slidingSafetyFactor) << cohesion;
+        EXPECT_EQ(snapshot::differences(snapshot::printedReport(earlier.prog, earlier.svc), snapshot::printedReport(entered.prog, entered.svc)), kSame)
+            << cohesion;
+    }
+}
+
+// The printed report page by page.
+std::vector<std::vector<std::string>> printedPages(ProgramWithMainWindow& run) {
+    std::vector<std::vector<std::string>> pages(1);
+    if (snapshot::printedReport(run.prog, run.svc).empty()) return {};
+    for (const plat::DrawOp& op : run.svc.printJobs.back()->ops()) {
+        if (op.kind == plat::DrawOp::NewPage) pages.emplace_back();
+        if (op.kind == plat::DrawOp::Text) pages.back().push_back(op.text);
+    }
+    return pages;
+}
+
+// A file whose figure of 計算する or 計算 the boxes no longer give (φ or δ revised after
+// it was computed): it opens with its results, the figure as typed. The stability pages are
+// those a fresh program prints for the same boxes typed in, and no page derives a figure
+// other than the one used: δ is stated, and each KA is stated or derived from the boxes.
+TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
+    struct Case {
+        const char* name;
+        fixture::Wall wall;
+        const char* box;  // the box revised in the file
+        const char* revised;
+        bool sectionKaStale;
+    };
+    // The road wall's δ 25.68 came from φ 30 (θk 11.31°), its KA and its section KA from
+    // φ 30 too: with φ 35 none is what the buttons give. The key wall's Coulomb KA 0.297
+    // came from φ 30 and δ 20; with δ 10 it gives 0.308, while its section KA (δ 15 of the
+    // section) is still given.
+    for (const Case& k : {Case{"δ and KA", fixture::Wall::InclinedRear, "txt8", "35", true},
+                          Case{"KA", fixture::Wall::HeelToeKey, "txt10", "10", false}}) {
+        ProgramWithMainWindow entered;
+        fixture::enterWall(entered.prog, k.wall);
+        fixture::checkAgain(entered.prog);
+        std::vector<std::string> texts = savedLines(entered, std::string(k.box) + ".ywd");
+        setLine(texts, "Form3", k.box, k.revised);
+        Form3& before = entered.prog.form<Form3>();
+        const bool deltaRevised = std::string(k.box) == "txt10";
+        const std::string delta = deltaRevised ? k.revised : before.txt10.text(), ka = before.txt15.text();
+        const std::string sectionKa = entered.prog.form<Form7>().txt_ka.text();
+
+        ProgramWithMainWindow earlier;
+        openTexts(earlier, texts, std::string(k.box) + "-earlier.ywd");
+        EXPECT_TRUE(earlier.svc.messages.empty()) << k.name << ": " << earlier.svc.messages[0].text;
+        EXPECT_TRUE(earlier.prog.checkCurrent()) << k.name;
+        Form3& c = earlier.prog.form<Form3>();
+        EXPECT_EQ(c.txt10.text(), delta) << k.name;
+        EXPECT_EQ(c.txt15.text(), ka) << k.name;
+        EXPECT_NE(earlier.prog.deltaComputed, 1) << k.name;
+        EXPECT_TRUE(c.opt1.value()) << k.name;
+        EXPECT_FALSE(c.opt2.value()) << k.name;
+        Form7& s = earlier.prog.form<Form7>();
+        EXPECT_EQ(s.txt_ka.text(), sectionKa) << k.name;
+        EXPECT_EQ(s.opt1.value(), k.sectionKaStale) << k.name;
+
+        // The fresh program: the fixture wall with the revised box, then δ and KA typed.
+        ProgramWithMainWindow fresh;
+        fixture::enterWall(fresh.prog, k.wall);
+        Form3& f = backToConditions(fresh.prog);
+        typeInto(*static_cast<plat::TextBox*>(f.control(k.box)), k.revised);
+        typeInto(f.txt10, delta);
+        typeInto(f.txt15, ka);
+        fixture::checkAgain(fresh.prog);
+        ASSERT_TRUE(fresh.svc.messages.empty()) << k.name << ": " << fresh.svc.messages[0].text;
+        EXPECT_EQ(earlier.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor) << k.name;
+        EXPECT_EQ(earlier.prog.sigmaMax, fresh.prog.sigmaMax) << k.name;
+        const std::vector<std::vector<std::string>> pages = printedPages(earlier), freshPages = printedPages(fresh);
+        ASSERT_GE(pages.size(), 5u) << k.name;
+        ASSERT_GE(freshPages.size(), 5u) << k.name;
+        for (std::size_t page = 0; page < 4; ++page)
+            EXPECT_EQ(snapshot::differences(pages[page], freshPages[page]), kSame) << k.name << ", page " << page + 1;
+        const std::vector<std::string> report = snapshot::printedReport(earlier.prog, earlier.svc);
+        EXPECT_FALSE(printed(report, "∴δ=")) << k.name;
+        EXPECT_FALSE(printed(report, "∴Δ=")) << k.name;
+        // Coulomb's KA of the key wall is stated where its steps stood.
+        if (k.wall == fixture::Wall::HeelToeKey) {
+            EXPECT_TRUE(printed(report, "主働土圧係数 KA=" + ka)) << k.name;
+        }
+        if (k.sectionKaStale) {
+            EXPECT_TRUE(printed(report, "主働土圧係数 KA=" + sectionKa)) << k.name;
+        }
+    }
+}
+
+}  // namespace
