@@ -15,16 +15,10 @@
 #include "project/project_fixture.h"
 #include "support/fixture_walls.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 #include "stability/judgement_panel.h"
 
 namespace {
-
-// The box typed over as the user types: the whole text selected, then key by key.
-void typeInto(plat::TextBox& box, const std::string& text) {
-    box.setFocus();
-    box.selectAll();
-    for (char ch : text) box.keyPress(static_cast<unsigned char>(ch));
-}
 
 // The design conditions brought back in front, as the engineer returns to them.
 Form3& backToConditions(Program& p) {
@@ -37,7 +31,7 @@ Form3& backToConditions(Program& p) {
 void confirmSeismic(ProgramWithMainWindow& run, const char* box, const char* text) {
     run.svc.modalScripts.push_back([box, text](plat::Form& f) {
         auto& d = static_cast<Form25&>(f);
-        typeInto(*static_cast<plat::TextBox*>(d.control(box)), text);
+        screen_input::typeOver(*static_cast<plat::TextBox*>(d.control(box)), text);
         d.cmd1.press();
     });
     run.prog.form<Form3>().cmd4.press();
@@ -74,10 +68,10 @@ void phiB(Program& p, const char* phi) {
 
 const Edit kEdits[] = {
     {"MuFollowsPhiB30To25", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "30"); },
-     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt11, "25"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "25"); }, nullptr, nullptr,
      [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
     {"MuFollowsPhiB45To5", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "45"); },
-     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt11, "5"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "5"); }, nullptr, nullptr,
      [](ProgramWithMainWindow& run) { phiB(run.prog, "5"); }},
     {"MuFollowsAPastedPhiB", fixture::Wall::HeelToeKey, [](Program& p) { phiB(p, "30"); },
      [](ProgramWithMainWindow& run) {
@@ -87,10 +81,10 @@ const Edit kEdits[] = {
      },
      nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "20"); }},
     {"DeltaWithdrawnByPhi", fixture::Wall::InclinedRear, nullptr,
-     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt8, "35"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); }, kDeltaAsked, "txt10",
      [](ProgramWithMainWindow& run) {
          Form3& c = run.prog.form<Form3>();
-         typeInto(c.txt8, "35");
+         screen_input::typeOver(c.txt8, "35");
          c.cmd7.press();
          c.cmd6.press();
      }},
@@ -109,15 +103,15 @@ const Edit kEdits[] = {
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByPhi", fixture::Wall::HeelToeKey, nullptr,
-     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt8, "35"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); }, kKaAsked, "txt15",
      [](ProgramWithMainWindow& run) {
-         typeInto(run.prog.form<Form3>().txt8, "35");
+         screen_input::typeOver(run.prog.form<Form3>().txt8, "35");
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByDelta", fixture::Wall::HeelToeKey, nullptr,
-     [](ProgramWithMainWindow& run) { typeInto(run.prog.form<Form3>().txt10, "15"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt10, "15"); }, kKaAsked, "txt15",
      [](ProgramWithMainWindow& run) {
-         typeInto(run.prog.form<Form3>().txt10, "15");
+         screen_input::typeOver(run.prog.form<Form3>().txt10, "15");
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByKh", fixture::Wall::BatteredRear, nullptr,
@@ -242,7 +236,7 @@ TEST(MuByTanPhi, TheSlidingCheckFollowsPhiBTypedAfterIt) {
     for (const Step& step :
          {Step{"25", "0.466", 0.466, "μ=tan25.0°= 0.466"}, Step{"5", "0.087", 0.087, "μ=tan5.0°= 0.087"}}) {
         Form3& c = backToConditions(run.prog);
-        typeInto(c.txt11, step.phi);
+        screen_input::typeOver(c.txt11, step.phi);
         EXPECT_EQ(c.txt9.text(), step.mu) << step.phi;
         fixture::checkAgain(run.prog);
         EXPECT_NEAR(run.prog.slidingSafetyFactor, step.factor * atMuOne, 5e-4) << step.phi;
@@ -271,7 +265,7 @@ TEST(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
         fixture::enterWall(run.prog, k.wall);
         Form3& c = backToConditions(run.prog);
         const std::string figure = (c.*k.box).text();
-        typeInto(c.*k.box, "1e999");
+        screen_input::typeOver(c.*k.box, "1e999");
         run.svc.clear();
         (c.*k.button).press();
         EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
@@ -312,7 +306,7 @@ TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
     const float withoutCohesion = entered.prog.slidingSafetyFactor;
     Form3& c = backToConditions(entered.prog);
     c.opt7.userClick();
-    typeInto(c.txt14, "20");
+    screen_input::typeOver(c.txt14, "20");
     fixture::checkAgain(entered.prog);
     ASSERT_TRUE(entered.svc.messages.empty()) << entered.svc.messages[0].text;
     const std::vector<std::string> considered = savedLines(entered, "considered.ywd");
@@ -412,9 +406,9 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
         ProgramWithMainWindow fresh;
         fixture::enterWall(fresh.prog, k.wall);
         Form3& f = backToConditions(fresh.prog);
-        typeInto(*static_cast<plat::TextBox*>(f.control(k.box)), k.revised);
-        typeInto(f.txt10, delta);
-        typeInto(f.txt15, ka);
+        screen_input::typeOver(*static_cast<plat::TextBox*>(f.control(k.box)), k.revised);
+        screen_input::typeOver(f.txt10, delta);
+        screen_input::typeOver(f.txt15, ka);
         fixture::checkAgain(fresh.prog);
         ASSERT_TRUE(fresh.svc.messages.empty()) << k.name << ": " << fresh.svc.messages[0].text;
         EXPECT_EQ(earlier.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor) << k.name;
