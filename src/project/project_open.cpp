@@ -160,6 +160,18 @@ void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     step([&] { p.form<Form7>().keepKaNoLongerGiven(); });
 }
 
+// The project as if not yet calculated: no panel, no section result, nothing the first,
+// provisional run made. The File menu offers the preview after any sliding factor.
+bool notCalculated(Program& p, const std::string& path) {
+    emptyPanel(p);
+    emptySectionResults(p, true);
+    step([&] { p.form<Form4>().dropFailedResult(); });
+    p.slidingSafetyFactor = 0;
+    p.slidingSafetyFactorWithKey = 0;
+    showScreens(p, path);
+    return false;
+}
+
 // The design conditions' figures worked out again from the restored screens.
 void designConditions(Program& p) {
     step([&] { p.form<Form25>().Jisin(); });
@@ -198,20 +210,14 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
         bool conditionsSound = false;
         step([&] { conditionsSound = !firstOutOfBounds(givenOnly(conditionRules(p))); });
         if (conditionsSound) designConditions(p);
-        emptyPanel(p);
-        emptySectionResults(p, true);
-        step([&] { p.form<Form4>().dropFailedResult(); });
-        // The File menu offers the preview after any sliding factor; the first, provisional
-        // run made one from the refused values.
-        p.slidingSafetyFactor = 0;
-        p.slidingSafetyFactorWithKey = 0;
-        showScreens(p, path);
-        return false;
+        return notCalculated(p, path);
     }
     designConditions(p);
     bool stabilityComputed = false;
     step([&] { stabilityComputed = p.form<Form4>().GamenHyouji(); });
-    if (!stabilityComputed) emptyPanel(p);
+    // A run that cannot go on (a choice it needs that the file does not hold, a wall it
+    // cannot compute) gives nothing to count either: the stability check says why.
+    if (!stabilityComputed) return notCalculated(p, path);
     emptySectionResults(p);
     sectionChain(p);
 

@@ -12,9 +12,9 @@ namespace project {
 // Rebuilds the screens from the file's texts (217 or 220), recalculates, shows the
 // design conditions titled with path and reads how δ came about. Every step and every
 // line stands on its own: one that fails is skipped and the next goes on, without a
-// fault message. A result that cannot be computed is left empty. A value that its screen
-// would refuse keeps every result away: the screens show the file's texts and the answer
-// is false.
+// fault message. A value that its screen would refuse, or a stability result that cannot
+// be computed (a choice the file does not hold), keeps every result away: the screens show
+// the file's texts and the answer is false.
 bool restore(Program& program, const std::vector<std::string>& texts, const std::string& path);
 
 // After a refused opening: the first box that breaks its rules is named, as its commands

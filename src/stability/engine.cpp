@@ -422,6 +422,11 @@ private:
     // compressed width |Xn| where part of the base lifts off.
     bool noDeduction() const { return checkMethods(p_).noDeduction(); }
     bool deduction() const { return checkMethods(p_).deduction(); }
+    // A cohesion that counts needs its width chosen: without one there is no resistance to
+    // give (an opened file may hold neither choice; the stability check asks for it).
+    void requireCohesionWidth() const {
+        if (!noDeduction() && !deduction()) throw StabilityInputFault("no effective-area method chosen");
+    }
     double cohesionWidth() const { return triangle_ ? std::fabs(p_.neutralAxisXn) : p_.baseWidth; }
 
     void resistanceWithoutKey() {
@@ -430,6 +435,7 @@ private:
         if (C == 0) {
             p_.slidingResistance = store(mu * V);
         } else {
+            requireCohesionWidth();
             p_.effectiveArea = store(p_.baseWidth - (e + e));
             if (noDeduction())
                 p_.slidingResistance = store(C * cohesionWidth() + mu * V);

@@ -331,6 +331,38 @@ TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
     EXPECT_TRUE(printed(report, "Ｃ= 20.0 kN/m2"));
 }
 
+// A cohesion under "しない" in a file that holds no effective-area method (the earlier
+// program asked for none without a cohesion): the cohesion counts, but its width is not
+// chosen, so there is no sliding resistance to give. The project opens as not yet
+// calculated, saves and opens again the same, and the stability check asks for the method.
+TEST_F(EarlierFigures, ACohesionWithoutItsMethodOpensAsNotYetCalculated) {
+    ProgramWithMainWindow entered;
+    fixture::enterWall(entered.prog, fixture::Wall::HeelToeKey);
+    std::vector<std::string> texts = savedLines(entered, "fixture.ywd");
+    setLine(texts, "Form3", "txt14", "5");
+    setLine(texts, "Form14", "opt4", "False");
+    setLine(texts, "Form14", "opt5", "False");
+    ProgramWithMainWindow earlier;
+    openTexts(earlier, texts, "no-method.ywd");
+    EXPECT_TRUE(earlier.svc.messages.empty()) << earlier.svc.messages[0].text;
+    EXPECT_TRUE(earlier.prog.form<Form3>().opt7.value());
+    EXPECT_FALSE(earlier.prog.hasResult());
+    EXPECT_FALSE(earlier.prog.checkCurrent());
+    EXPECT_EQ(earlier.prog.slidingSafetyFactor, 0);
+    EXPECT_FALSE(judgementPanel(earlier.prog.form<Form4>()).bearing.name.visible());
+
+    const std::vector<std::string> once = savedLines(earlier, "once.ywd");
+    ProgramWithMainWindow again;
+    openTexts(again, once, "once-opened.ywd");
+    EXPECT_EQ(snapshot::differences(savedLines(again, "twice.ywd"), once), kSame);
+
+    earlier.svc.clear();
+    earlier.svc.modalScripts.push_back([](plat::Form& dialog) { dialog.hide(); });
+    fixture::checkAgain(earlier.prog);
+    ASSERT_FALSE(earlier.svc.messages.empty());
+    EXPECT_EQ(earlier.svc.messages[0].text, "底版の有効載荷面積に対する検討方法を選択してください。");
+}
+
 // A cohesion that reads as no number under "しない" opens as before: not considered.
 TEST_F(EarlierFigures, AnUnreadableCohesionUnderNotConsideredStaysNotConsidered) {
     ProgramWithMainWindow entered;

@@ -1493,19 +1493,19 @@ TEST_F(EngineTest, NoDeductionInEitherDialogWinsOverDeduction) {
         EXPECT_TRUE(closeAsSingle(name, expectedOf(c, name), actual(prog, name)));
 }
 
-// Cohesion without an effective-area choice: resistance and the factor with key keep
-// their old values, the key-less factor is taken from the old resistance.
-TEST_F(EngineTest, CohesionWithoutEffectiveAreaChoiceKeepsTheResistance) {
+// Cohesion without an effective-area choice (an opened file may hold neither): there is
+// no resistance to give, and the run stops there rather than take an earlier wall's.
+TEST_F(EngineTest, CohesionWithoutEffectiveAreaChoiceStopsTheRun) {
     WallCase c = wall("CohesionNoDeductKeyBuilding");
     c.effectiveArea = 0;
     enter(c);
     prog.slidingResistance = 50;
+    prog.slidingSafetyFactor = 3.5f;
     prog.slidingSafetyFactorWithKey = 2.5f;
-    prog.form<Form4>().DANMEM_1();
-    EXPECT_EQ(prog.slidingResistance, 50);
+    EXPECT_THROW(prog.form<Form4>().DANMEM_1(), StabilityInputFault);
+    // Nothing of the sliding check was worked out from the earlier resistance.
+    EXPECT_EQ(prog.slidingSafetyFactor, 3.5f);
     EXPECT_EQ(prog.slidingSafetyFactorWithKey, 2.5f);
-    EXPECT_TRUE(closeAsSingle("slidingSafetyFactor", 50.0 / expectedOf(c, "sumH"), prog.slidingSafetyFactor));
-    EXPECT_TRUE(closeAsSingle("keyNormalLoadW1", expectedOf(c, "keyNormalLoadW1"), prog.keyNormalLoadW1));
 }
 
 // The road standard's key takes neither the base friction nor the key-less factor.
