@@ -233,7 +233,8 @@ ShearKeyDialog* loadedKeyDialog(Program& program, const char* name) {
 std::vector<WorkedOutFigure> keyGuideFigures(Program& program) {
     Form4& dimensions = program.form<Form4>();
     std::vector<std::string> baseWidth;
-    for (float StabilityValues::*part : baseWidthParts()) baseWidth.push_back((dimensions.*dimensionBox(part).box).name());
+    for (float StabilityValues::*part : baseWidthParts())
+        baseWidth.push_back((dimensions.*dimensionBox(part).box).name());
     std::vector<WorkedOutFigure> figures;
     for (const char* name : kKeyDialogs)
         figures.push_back({
