@@ -30,7 +30,6 @@ enum class Stale {
     UprightWallRows,   // the section rows of the upright wall (locations 1 and 2)
     SectionRows,       // every section row and the check; the coefficient stays
     SectionCheck,      // the section check alone: the rows stay for the next hand-over
-    KeyGuides,         // the key dialogs' guides: worked out again from the boxes, or withdrawn
 };
 
 using InvalidationSet = std::span<const Stale>;
@@ -50,8 +49,6 @@ inline constexpr std::array kConditionInput{Stale::StabilityResult, Stale::Repor
 // the next hand-over compares them with the new result and empties those it changes, so
 // that a wall checked again unchanged keeps its bars and spacings.
 inline constexpr std::array kWallInput{Stale::StabilityResult, Stale::ReportCommands};
-// A box the base width is made of: as any input of the wall, and the key's guides follow it.
-inline constexpr std::array kBaseWidthInput{Stale::StabilityResult, Stale::ReportCommands, Stale::KeyGuides};
 // The later screens go out of sight; their results stay.
 inline constexpr std::array kLaterScreens{Stale::DimensionScreen, Stale::SectionScreen};
 // The toolbar's report commands alone (a new or closed project).

@@ -1,10 +1,10 @@
 // Figures that a screen works out from some of its inputs and shows in a box of its own
-// (μ = tan φB, KA of 計算, δ of 計算する; the shear key's guides are figures of the same
-// kind). A figure stands only while the inputs it is worked out from give it: every change
-// of one of them, by the user's edit of a box (typed, pasted, undone) or by a choice, makes
-// it follow at once, through the one rule below. A screen lists its figures with what each
-// is worked out from beside its box table, and calls followInput from its inputs' Edited
-// and Click handlers.
+// (μ = tan φB, KA of 計算, δ of 計算する; the shear-key dialogs' guides from the base
+// width of the dimension boxes). A figure stands only while the inputs it is worked out
+// from give it: every change of one of them, by the user's edit of a box (typed, pasted,
+// undone) or by a choice, makes it follow at once, through the one rule below. A screen
+// lists its figures with what each is worked out from beside its box table, and calls
+// followInput from its inputs' Edited and Click handlers.
 #pragma once
 #include <functional>
 #include <string>

@@ -189,6 +189,9 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     // The road-standard key dialog belongs to the project too: a file of the earlier
     // form, which has no lines for it, leaves it empty.
     for (const char* name : {"Form3", "Form4", "Form7", "Form26"}) step([&] { p.unload(name); });
+    // The building-standard key dialog stays for its lines; its guides were worked out from
+    // the boxes of the wall before, and it works them out again when it opens.
+    step([&] { withdrawKeyGuides(p); });
     p.keyHeight = 0;
     applyLines(p, texts);
     keepEarlierFigures(p, texts);

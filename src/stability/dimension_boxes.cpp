@@ -52,6 +52,11 @@ const KeyBox kKeyBoxes[] = {
 };
 // clang-format on
 
+// The box of the row with its bounds and message, counting where it applies.
+BoundedBox boundedRow(const DimensionBox& row, Form4& screen, bool applies) {
+    return {&(screen.*row.box), row.name, row.bounds, applies, row.missing};
+}
+
 template <class Member>
 const DimensionBox& rowOf(Member DimensionBox::*field, Member value) {
     for (const DimensionBox& row : kBoxes)
@@ -77,7 +82,7 @@ std::vector<BoundedBox> boundedDimensionBoxes(Form4& screen, bool oneSided) {
     std::vector<BoundedBox> bounded;
     for (const DimensionBox& row : kBoxes)
         if (row.name)
-            bounded.push_back({&(screen.*row.box), row.name, row.bounds, !row.frontOnly || oneSided, row.missing});
+            bounded.push_back(boundedRow(row, screen, !row.frontOnly || oneSided));
     // The bounds go as the boxes stand on the screen, left to right across the figure: on
     // its top row the rear wall's inner batter stands left of the rear wall's top width.
     auto at = [&](plat::TextBox& box) {
@@ -119,13 +124,13 @@ float baseWidthOf(const StabilityValues& v) {
 }
 
 std::optional<float> typedBaseWidth(Form4& screen) {
+    // Each part by its own rules, as the stability command judges them; the pair rules of
+    // the toe and the heel are about their end thickness, which B does not read.
+    std::vector<BoundedBox> parts;
+    for (float SV::*part : kBaseWidthParts) parts.push_back(boundedRow(dimensionBox(part), screen, true));
+    if (firstBrokenRule(parts)) return std::nullopt;
     StabilityValues values;
-    for (float SV::*part : kBaseWidthParts) {
-        const DimensionBox& row = dimensionBox(part);
-        const std::string& typed = (screen.*row.box).text();
-        if ((row.missing && typed.empty()) || !withinBounds(typed, row.bounds)) return std::nullopt;
-        readBox(row, screen, values);
-    }
+    for (float SV::*part : kBaseWidthParts) readBox(dimensionBox(part), screen, values);
     return baseWidthOf(values);
 }
 

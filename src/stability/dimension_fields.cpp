@@ -5,20 +5,16 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "common/worked_out.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
+#include "stability/shear_key_dialogs.h"
 
 namespace {
 
 // Empty or exactly "0" (also full-width, as a file may hold it): the user says there is
 // no toe (heel). "0.0" counts as a length.
 bool noLength(const plat::TextBox& box) { return box.text().empty() || num::narrowed(box.text()) == "0"; }
-
-// The pair rule of the toe and the heel: leaving one of them without a length zeroes
-// the other.
-void zeroPartner(const plat::TextBox& left, plat::TextBox& partner) {
-    if (noLength(left)) partner.setText("0");
-}
 
 }  // namespace
 
@@ -32,9 +28,6 @@ void Form4::bindInvalidation() {
                                                      &txt20, &txt21, &txt22, &txt23, &chk1,  &opt1,  &opt2,  &opt3,
                                                      &opt4})
         stale_.add(*input, invalidates::kWallInput);
-    // The key dialogs' guides are worked out from the base width.
-    for (float StabilityValues::*part : baseWidthParts())
-        stale_.add(this->*dimensionBox(part).box, invalidates::kBaseWidthInput);
     stale_.add(opt5, invalidates::kShearKey);
     stale_.add(opt6, invalidates::kShearKey);
     // A calculation that could not go on, or one the panel does not show.
@@ -44,11 +37,15 @@ void Form4::bindInvalidation() {
 
 void Form4::bindFields() {
     bindInvalidation();
-    // A look changes nothing and drops nothing; an edit of the box's text does.
+    // A look changes nothing and drops nothing; an edit of the box's text does, and the
+    // figures worked out from the box follow it.
     auto invalidating = [this](plat::TextBox& box, EntryTarget next) {
         EntryFieldSpec spec;
         spec.next = std::move(next);
-        spec.onEdit = [this, &box] { stale_.changed(box); };
+        spec.onEdit = [this, &box] {
+            figuresFollow(box.name());
+            stale_.changed(box);
+        };
         return spec;
     };
 
@@ -106,6 +103,17 @@ void Form4::frontSoilFrameByText(const plat::TextBox& box) {
 }
 
 bool Form4::frontSoilOffered() { return oneSided() && !noLength(txt12); }
+
+// The pair rule of the toe and the heel: leaving one of them without a length zeroes
+// the other. A length zeroed here is as much a part of B as one typed.
+void Form4::zeroPartner(const plat::TextBox& left, plat::TextBox& partner) {
+    if (!noLength(left)) return;
+    const bool changed = partner.text() != "0";
+    partner.setText("0");
+    if (changed) figuresFollow(partner.name());
+}
+
+void Form4::figuresFollow(const std::string& input) { followInput(keyGuideFigures(program_), input); }
 
 void Form4::txt12_LostFocus() {
     if (oneSided()) frontSoilFrameByText(txt12);

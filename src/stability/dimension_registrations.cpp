@@ -4,7 +4,6 @@
 #include "stability/check_method_dialogs.h"
 #include "stability/dimension_screen.h"
 #include "stability/judgement_panel.h"
-#include "stability/shear_key_dialogs.h"
 
 void Form4::registerForLowerFloors(Program& program) {
     Invalidation& registry = program.invalidation;
@@ -16,11 +15,6 @@ void Form4::registerForLowerFloors(Program& program) {
     registry.registerDrop(Stale::EffectiveAreaChoice, [&program] { forgetEffectiveArea(program); });
     registry.registerDrop(Stale::ShearKeyChoice, [&program] { program.form<Form4>().opt5.setValue(true); });
     registry.registerDrop(Stale::DimensionScreen, [&program] { program.form<Form4>().hide(); });
-    // Only a dialog that is loaded holds guides; the others work theirs out when they open.
-    registry.registerDrop(Stale::KeyGuides, [&program] {
-        for (const char* name : {Form19::kName, Form26::kName})
-            if (auto* dialog = static_cast<ShearKeyDialog*>(program.find(name))) dialog->guidesFollowDimensions();
-    });
     program.handOvers.add(HandOver::OpenDimensions, [&program] { program.form<Form4>().takeOverFromGroundShape(); });
 }
 

@@ -286,6 +286,10 @@ private:
     bool symmetric();
     // Front-soil frame by the toe text: shown for a toe; hidden, its choice cleared, for none.
     void frontSoilFrameByText(const plat::TextBox& box);
+    void zeroPartner(const plat::TextBox& left, plat::TextBox& partner);
+    // A box of the screen changed (by its name): the figures worked out from it follow at
+    // once, worked out again or withdrawn (the key dialogs' guides, from the base width).
+    void figuresFollow(const std::string& input);
     void printSymmetricNotes();
     // The steps of "安定性の検討" before its run: the rules of every box it reads, then
     // the choices and the methods of each load case.

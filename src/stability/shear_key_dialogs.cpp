@@ -108,21 +108,24 @@ void ShearKeyDialog::cmd1_Click() {
 
 void ShearKeyDialog::cmd2_Click() { hide(); }
 
-void ShearKeyDialog::guidesFollowDimensions() {
-    if (const std::optional<float> B = typedBaseWidth(program_.form<Form4>())) {
-        writeGuides(*B);
-        return;
-    }
-    for (plat::Label* guide : {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}) guide->setCaption("");
-}
-
-void ShearKeyDialog::writeGuides(float baseWidth) {
-    double b = baseWidth;
+bool ShearKeyDialog::workOutGuides() {
+    const std::optional<float> B = typedBaseWidth(program_.form<Form4>());
+    if (!B) return false;
+    const double b = *B;
     lbl1.setCaption(num::format(b, "0.000"));
     lbl2.setCaption(num::format(0.1 * b, "0.000"));
     lbl3.setCaption(num::format(0.15 * b, "0.000"));
     lbl4.setCaption(num::format(num::store(b / 2 - b / 6), "0.000"));
     lbl5.setCaption(num::format(num::store(b / 2 + b / 6), "0.000"));
+    return true;
+}
+
+void ShearKeyDialog::withdrawGuides() {
+    for (plat::Label* guide : {&lbl1, &lbl2, &lbl3, &lbl4, &lbl5}) guide->setCaption("");
+}
+
+void ShearKeyDialog::guidesFollowDimensions() {
+    if (!workOutGuides()) withdrawGuides();
 }
 
 // ---- Form19 ----
@@ -214,6 +217,41 @@ Form26::Form26(Program& program) : ShearKeyDialog(program, kName) {
     Label7.setVisible(false);
 }
 
+
+// ---- The guides as figures worked out from the base width ----
+
+namespace {
+
+const char* const kKeyDialogs[] = {Form19::kName, Form26::kName};
+
+ShearKeyDialog* loadedKeyDialog(Program& program, const char* name) {
+    return static_cast<ShearKeyDialog*>(program.find(name));
+}
+
+}  // namespace
+
+std::vector<WorkedOutFigure> keyGuideFigures(Program& program) {
+    Form4& dimensions = program.form<Form4>();
+    std::vector<std::string> baseWidth;
+    for (float StabilityValues::*part : baseWidthParts())
+        baseWidth.push_back((dimensions.*dimensionBox(part).box).name());
+    std::vector<WorkedOutFigure> figures;
+    for (const char* name : kKeyDialogs)
+        figures.push_back({
+            .box = std::string(name) + ".lbl1-lbl5",
+            .from = baseWidth,
+            // Every guide a loaded dialog holds is worked out from the boxes; none is typed.
+            .workedOut = [&program, name] { return loadedKeyDialog(program, name) != nullptr; },
+            .workOut = [&program, name] { return loadedKeyDialog(program, name)->workOutGuides(); },
+            .withdraw = [&program, name] { loadedKeyDialog(program, name)->withdrawGuides(); },
+        });
+    return figures;
+}
+
+void withdrawKeyGuides(Program& program) {
+    for (const char* name : kKeyDialogs)
+        if (ShearKeyDialog* dialog = loadedKeyDialog(program, name)) dialog->withdrawGuides();
+}
 
 // ---- Opening ----
 

@@ -1,8 +1,11 @@
 // Form19 and Form26: the shear-key dialogs of the building and the road standard. The
 // key's height, position and width stay here as typed text; the engine reads them.
 #pragma once
+#include <vector>
+
 #include "common/entry_field.h"
 #include "common/program.h"
+#include "common/worked_out.h"
 #include "platform/form.h"
 
 // What both key dialogs have in common: the guide values, the three key fields with
@@ -67,13 +70,15 @@ public:
     void cmd2_Click();
     void closeBoxPressed() override { cmd2_Click(); }
 
-    // The guides follow the base width B that the dimension boxes give: worked out from it,
-    // or withdrawn (emptied) while a box it is made of breaks its rules.
+    // The guides from the base width B that the dimension boxes give now; false, with
+    // nothing changed, while a box B is made of breaks its rules.
+    bool workOutGuides();
+    // The guides emptied: the dialog works them out again when it opens.
+    void withdrawGuides();
+    // The guides as the dialog opens with them: worked out, or withdrawn.
     void guidesFollowDimensions();
 
 protected:
-    void writeGuides(float baseWidth);
-
     Program& program_;
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
@@ -113,6 +118,14 @@ public:
     plat::Label Label6{*this, "Label6"};  // "L1"
     plat::Label Label7{*this, "Label7"};  // "L2"
 };
+
+// The guides of each loaded key dialog, figures worked out from the dimension boxes of the
+// base width (common/worked_out.h): they follow every change of those boxes. A dialog
+// not loaded works its guides out when it opens.
+std::vector<WorkedOutFigure> keyGuideFigures(Program& program);
+// The guides of every loaded key dialog withdrawn: the boxes they were worked out from
+// are gone (another project opened).
+void withdrawKeyGuides(Program& program);
 
 // The dimension screen's "突起の計算": judges the dimensions, then the key's boxes that hold
 // a text, naming the first that breaks its rules (a key box in the dialog opened on it);

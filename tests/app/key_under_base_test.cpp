@@ -207,6 +207,24 @@ struct GuideEdit {
     std::vector<std::string> guides;  // B, 0.1B, 0.15B, B/2 - B/6, B/2 + B/6
 };
 
+std::vector<std::string> guidesOf(const ShearKeyDialog& key) {
+    return {key.lbl1.caption(), key.lbl2.caption(), key.lbl3.caption(), key.lbl4.caption(), key.lbl5.caption()};
+}
+
+const std::vector<std::string> kBase40{"4.000", "0.400", "0.600", "1.333", "2.667"};
+const std::vector<std::string> kBase36{"3.600", "0.360", "0.540", "1.200", "2.400"};
+const std::vector<std::string> kNoGuides{"", "", "", "", ""};
+
+// The building wall with its key checked (base 4.0 m), then "突起の計算": its dialog, closed
+// by キャンセル, keeps the guides.
+Form19& keyCalculated(ProgramWithMainWindow& run) {
+    fixture::placeStability(run.prog, fixture::Wall::HeelToeKey);
+    Form19& key = run.prog.form<Form19>();
+    run.svc.modalScripts.push_back([&key](plat::Form&) { key.cmd2.press(); });
+    run.prog.form<Form4>().cmd5.press();
+    return key;
+}
+
 // The guides stand only while the dimension boxes give them: an edit of a box the base width
 // is made of works them out again at once, or withdraws them while the box gives no length.
 TEST(KeyGuides, FollowEveryEditOfTheBaseWidthBoxes) {
@@ -225,21 +243,65 @@ TEST(KeyGuides, FollowEveryEditOfTheBaseWidthBoxes) {
     };
     ProgramWithMainWindow run;
     Program& p = run.prog;
-    fixture::placeStability(p, fixture::Wall::HeelToeKey);
+    Form19& key = keyCalculated(run);
     Form4& d = p.form<Form4>();
-    Form19& key = p.form<Form19>();
-    run.svc.modalScripts.push_back([&](plat::Form&) { key.cmd2.press(); });
-    d.cmd5.press();
     ASSERT_EQ(key.lbl1.caption(), "4.000");
     for (const GuideEdit& e : edits) {
         typeInto(*static_cast<plat::TextBox*>(d.control(e.box)), e.text);
-        EXPECT_EQ((std::vector<std::string>{key.lbl1.caption(), key.lbl2.caption(), key.lbl3.caption(),
-                                            key.lbl4.caption(), key.lbl5.caption()}),
-                  e.guides)
-            << e.box << " \"" << e.text << "\"";
+        EXPECT_EQ(guidesOf(key), e.guides) << e.box << " \"" << e.text << "\"";
     }
     // The road standard's dialog was never opened: no edit creates it.
     EXPECT_EQ(p.find("Form26"), nullptr);
+}
+
+// Undo and redo in a box of the base width are edits of it too: the guides of the loaded
+// dialog of either standard go back and forth with the span (toe 0.5, walls 0.45, heel 0.6).
+TEST(KeyGuides, FollowUndoAndRedoInABaseWidthBox) {
+    for (bool building : {true, false}) {
+        ProgramWithMainWindow run;
+        Program& p = run.prog;
+        enterKeyWall(p, building);
+        Form4& d = p.form<Form4>();
+        ShearKeyDialog& key =
+            building ? static_cast<ShearKeyDialog&>(p.form<Form19>()) : static_cast<ShearKeyDialog&>(p.form<Form26>());
+        run.svc.modalScripts.push_back([&](plat::Form&) { key.cmd2.press(); });
+        d.cmd5.press();  // 突起の計算
+        ASSERT_EQ(run.svc.modals, std::vector<std::string>{key.name()});
+        typeInto(d.txt14, "2.0");
+        typeInto(d.txt14, "1.6");
+        ASSERT_EQ(guidesOf(key), kBase36) << key.name();
+        d.txt14.undo();
+        EXPECT_EQ(d.txt14.text(), "2.0");
+        EXPECT_EQ(guidesOf(key), kBase40) << key.name() << " undone";
+        d.txt14.redo();
+        EXPECT_EQ(guidesOf(key), kBase36) << key.name() << " redone";
+        typeInto(d.txt14, "1.6m");
+        EXPECT_EQ(guidesOf(key), kNoGuides) << key.name();
+        d.txt14.undo();
+        EXPECT_EQ(guidesOf(key), kBase36) << key.name() << " no length undone";
+    }
+}
+
+// Leaving a toe's or a heel's end thickness without a length zeroes the length beside it,
+// as the pair rule has it: the guides follow that length as one typed. B 4.0 loses the
+// heel's 0.6 (3.4) or the toe's 0.5 (3.5).
+TEST(KeyGuides, FollowALengthThePairRuleZeroes) {
+    struct PairCase {
+        const char* thickness;
+        const char* length;
+        std::vector<std::string> guides;
+    };
+    for (const PairCase& c : {PairCase{"txt19", "txt16", {"3.400", "0.340", "0.510", "1.133", "2.267"}},
+                              PairCase{"txt18", "txt12", {"3.500", "0.350", "0.525", "1.167", "2.333"}}}) {
+        ProgramWithMainWindow run;
+        Form19& key = keyCalculated(run);
+        Form4& d = run.prog.form<Form4>();
+        typeInto(*static_cast<plat::TextBox*>(d.control(c.thickness)), "");
+        EXPECT_EQ(guidesOf(key), kBase40) << c.thickness << ": no part of B";
+        d.txt20.setFocus();
+        EXPECT_EQ(static_cast<plat::TextBox*>(d.control(c.length))->text(), "0") << c.length;
+        EXPECT_EQ(guidesOf(key), c.guides) << c.length;
+    }
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ const char* name(Stale what) {
         case Stale::UprightWallRows: return "UprightWallRows";
         case Stale::SectionRows: return "SectionRows";
         case Stale::SectionCheck: return "SectionCheck";
-        case Stale::KeyGuides: return "KeyGuides";
     }
     return nullptr;
 }
@@ -62,7 +61,7 @@ using RegisteredDrops = ProgramTest;
 
 TEST_F(RegisteredDrops, EveryStaleResultHasItsDrop) {
     const std::vector<Stale> all = every<Stale>();
-    ASSERT_EQ(all.size(), 15u);  // each value named above
+    ASSERT_EQ(all.size(), 14u);  // each value named above
     for (Stale what : all) EXPECT_TRUE(prog.invalidation.registered(what)) << name(what);
 }
 

@@ -463,4 +463,38 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
     }
 }
 
+// The guides of the key dialogs, worked out from the boxes of the base width, follow a
+// project opened over them: a key dialog that stays loaded shows none of the wall before
+// (base 3.6 m), as in a program that opened the file fresh, and "突起の計算" works out
+// those of the opened wall (base 4.0 m).
+using OpenedOverKeyGuides = ProjectFixture;
+
+TEST_F(OpenedOverKeyGuides, TheGuidesOfTheWallBeforeAreWithdrawn) {
+    ProgramWithMainWindow run;
+    fixture::placeStability(run.prog, fixture::Wall::HeelToeKey);
+    const std::string file = path("key.ywd");
+    saveAs(run.prog, run.svc, file);
+    Form19& key = run.prog.form<Form19>();
+    auto guides = [&key] {
+        return std::vector<std::string>{key.lbl1.caption(), key.lbl2.caption(), key.lbl3.caption(),
+                                        key.lbl4.caption(), key.lbl5.caption()};
+    };
+    auto keyCalculation = [&run, &key] {
+        run.svc.modalScripts.push_back([&key](plat::Form&) { key.cmd2.press(); });
+        run.prog.form<Form4>().cmd5.press();
+    };
+    keyCalculation();
+    screen_input::typeOver(run.prog.form<Form4>().txt14, "1.6");
+    ASSERT_EQ(guides(), (std::vector<std::string>{"3.600", "0.360", "0.540", "1.200", "2.400"}));
+
+    open(run.prog, run.svc, file);
+    ASSERT_EQ(run.prog.find("Form19"), &key) << "the dialog stays loaded";
+    EXPECT_EQ(guides(), (std::vector<std::string>{"", "", "", "", ""}));
+    ProgramWithMainWindow fresh;
+    open(fresh.prog, fresh.svc, file);
+    EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+    keyCalculation();
+    EXPECT_EQ(guides(), (std::vector<std::string>{"4.000", "0.400", "0.600", "1.333", "2.667"}));
+}
+
 }  // namespace
