@@ -194,6 +194,9 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     step([&] { withdrawKeyGuides(p); });
     p.keyHeight = 0;
     applyLines(p, texts);
+    // The caption over the panel's line without the key is the panel's own, whatever the
+    // file held in its line.
+    step([&] { judgementPanel(p.form<Form4>()).keylessCaption.setCaption(JudgementPanel::kKeylessCaption); });
     keepEarlierFigures(p, texts);
 
     // A value that a screen refuses reaches no result: the project opens with its texts,

@@ -250,7 +250,7 @@ void placePanel(Form4& f) {
     placeCaption(f.Label15, 8160, 2160, "支持力に対して", 1680);
     placeCaption(f.Label16, 8160, 3120, "滑動に対して", 1440);
     const JudgementPanel panel = judgementPanel(f);
-    placeCaption(panel.keylessCaption, 8160, 3780, "突起の無い状態で", 1920);
+    placeCaption(panel.keylessCaption, 8160, 3780, JudgementPanel::kKeylessCaption, 1920);
     // Name, value and verdict columns; the verdicts ("> 1.5 ∴O.K") need the widest cell.
     auto row = [](int top, plat::Label& name, plat::Label& value, plat::Label& verdict) {
         name.place(8280, top, 660, 195);

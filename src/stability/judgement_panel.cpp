@@ -177,6 +177,8 @@ void Form4::showJudgement() {
         }
         if (const StabilityCheck* keyless = findCheck(checks, Kind::SlidingKeyless)) {
             judge(p, panel.keyless, *keyless);
+            // Its own words, whatever an opened file held for them.
+            panel.keylessCaption.setCaption(JudgementPanel::kKeylessCaption);
             panel.keylessCaption.setVisible(true);
             showCells(panel.keyless.cells());
         }

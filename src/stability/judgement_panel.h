@@ -41,6 +41,7 @@ struct JudgementPanel {
     PanelLine sliding;
     // "突起の無い状態で": the fixed caption above the line without the key.
     plat::Label& keylessCaption;
+    static constexpr const char* kKeylessCaption = "突起の無い状態で";
     // Sliding without the key, judged besides the line with it.
     PanelLine keyless;
 

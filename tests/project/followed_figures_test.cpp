@@ -363,6 +363,23 @@ TEST_F(EarlierFigures, ACohesionWithoutItsMethodOpensAsNotYetCalculated) {
     EXPECT_EQ(earlier.svc.messages[0].text, "底版の有効載荷面積に対する検討方法を選択してください。");
 }
 
+// The caption over the panel's line without the key is the panel's own: a file holding
+// other words in its line opens and saves it as the program writes it.
+TEST_F(EarlierFigures, TheKeylessCaptionIsThePanelsOwn) {
+    ProgramWithMainWindow entered;
+    fixture::enterWall(entered.prog, fixture::Wall::HeelToeKey);
+    std::vector<std::string> texts = savedLines(entered, "fixture.ywd");
+    const int line = fixture::fileLine("Form4", "lbl67");
+    ASSERT_EQ(texts[line - 1], "突起の無い状態で");
+    for (const std::string& other : {std::string("突起22222222222222222222状態で"), std::string()}) {
+        texts[line - 1] = other;
+        ProgramWithMainWindow opened;
+        openTexts(opened, texts, "caption.ywd");
+        EXPECT_EQ(opened.prog.form<Form4>().lbl67.caption(), "突起の無い状態で") << other;
+        EXPECT_EQ(savedLines(opened, "again.ywd")[line - 1], "突起の無い状態で") << other;
+    }
+}
+
 // A cohesion that reads as no number under "しない" opens as before: not considered.
 TEST_F(EarlierFigures, AnUnreadableCohesionUnderNotConsideredStaysNotConsidered) {
     ProgramWithMainWindow entered;
