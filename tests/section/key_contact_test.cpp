@@ -3,16 +3,22 @@
 // the far end of its wedge (x = B1 − L), both read off the line σ(x) = (|Xn| − a)·σmax/|Xn|,
 // a the distance from the σmax edge. Beyond the end of the contact that line is negative,
 // and with the resultant outside the base there is no contact pressure at all: the key is
-// then refused. Stability results placed by hand on a base of B = 4 m with σmax = 100 kN/m2
-// and a wedge L = 0.5 m; the ordinates in the comments are worked out by hand.
+// then refused. First stability results placed by hand on a base of B = 4 m with σmax =
+// 100 kN/m2 and a wedge L = 0.5 m (the ordinates in the comments worked out by hand), then
+// walls entered through the screens with the key on either side of the end of the contact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "report/pages/page_text.h"
 #include "section/check_locations.h"
 #include "section/design_forces.h"
+#include "section/section_history_fixture.h"
 #include "section/section_refusal.h"
 #include "support/program_fixture.h"
+#include "support/program_snapshot.h"
 
 namespace {
 
@@ -104,5 +110,95 @@ TEST_F(KeyForces, ARefusedKeyGetsNone) {
     EXPECT_NEAR(prog.designMoment[CheckLocation::kKey], 45000, 0.01);
     EXPECT_NEAR(prog.designShear[CheckLocation::kKey], 3000, 0.001);
 }
+
+// ---- Through the screens, on either side of the end of the contact ----
+
+// Keys 0.3 m high and 0.4 m wide (L = 0.3·tan 60° = 0.520 m) under two triangular
+// reactions. Towards the toe: the common wall under KA 3.3 without the vertical component,
+// B = 4 m, whose contact ends at Xn = 3·(B/2 − e) = 2.609 m from the toe end. Towards the
+// heel: the wall that the stability tests work out by hand (B = 3 m, no heel or toe, KA
+// 0.2), e = −0.904 m, so Xn = 3·(1.5 − 0.904) = 1.789 m and the contact runs from the heel
+// end to x = 3 − 1.789 = 1.211 m; a key further than 1.211 + 0.520 = 1.731 m from the toe
+// end has its whole wedge on it.
+struct KeyPlace {
+    const char* name;
+    bool heelSide;
+    const char* position;
+    float contactEnd;  // where the contact ends (towards the toe, under the key; towards the
+                       // heel, under the wedge's end), m from the toe end, worked out as above
+    bool refused;
+};
+
+const KeyPlace kPlaces[] = {
+    {"TowardsTheToeKeyJustWithin", false, "2.60", 2.609f, false},
+    {"TowardsTheToeKeyJustBeyond", false, "2.62", 2.609f, true},
+    {"TowardsTheHeelWedgeJustWithin", true, "1.75", 1.731f, false},
+    // The key itself stands on the contact (σ2 > 0), its wedge's end does not (σ1 < 0).
+    {"TowardsTheHeelWedgeJustBeyond", true, "1.72", 1.731f, true},
+    // The key just on the contact, most of its wedge off it: σ0 and P are negative.
+    {"TowardsTheHeelKeyJustWithinWedgeOff", true, "1.22", 1.731f, true},
+};
+
+history::Wall wallFor(const KeyPlace& c) {
+    if (!c.heelSide)
+        return {.name = c.name, .dims = {}, .ka = "3.3", .keyHeight = "0.3", .verticalComponent = false,
+                .keyPosition = c.position};
+    return {.name = c.name,
+            .dims = {{"txt3", "0.3"},  {"txt4", "0.5"},  {"txt5", "1.0"},  {"txt6", "6.0"},  {"txt7", "0.2"},
+                     {"txt8", "0"},    {"txt9", "0.8"},  {"txt10", "0"},   {"txt12", "0"},   {"txt13", "0.2"},
+                     {"txt15", "0.8"}, {"txt16", "0"},   {"txt17", "0.3"}, {"txt18", "0"},   {"txt19", "0"},
+                     {"txt20", "0"},   {"txt21", "0"},   {"txt22", "0"},   {"txt23", "0"}},
+            .ka = "0.2",
+            .keyHeight = "0.3",
+            .keyPosition = c.position};
+}
+
+// The printed lines of the key's section: its heading and what follows up to the end.
+std::vector<std::string> keySection(const std::vector<std::string>& report) {
+    auto heading = std::find(report.begin(), report.end(), std::string(14, ' ') + "８）突起部");
+    if (heading == report.end()) return {};
+    std::vector<std::string> lines(heading + 1, report.end());
+    std::erase(lines, "");
+    return lines;
+}
+
+class KeyPlaces : public ::testing::TestWithParam<KeyPlace> {};
+
+// On the contact the key is designed as before; off it the row is refused and judged, and
+// the check completes all the same. The stability result is the same either way: where the
+// key is refused the ordinates it would be designed with are negative.
+TEST_P(KeyPlaces, TheKeyRowFollowsTheEndOfTheContact) {
+    const KeyPlace& c = GetParam();
+    history::Session s;
+    s.design(wallFor(c));
+    Program& p = s.prog;
+    const float toeSide = 3 * (p.baseWidth / 2 - p.eccentricity);
+    const float heelSide = p.baseWidth - 3 * (p.baseWidth / 2 + p.eccentricity) + p.keyWedgeLength;
+    EXPECT_NEAR(c.heelSide ? heelSide : toeSide, c.contactEnd, 0.001);
+    EXPECT_NEAR(p.keyWedgeLength, 0.520, 0.001);
+
+    Form7& f = s.sec();
+    EXPECT_EQ(f.refusedRow(10), c.refused);
+    EXPECT_EQ(p.keySigma1 < 0 || p.keySigma2 < 0, c.refused);
+    for (const auto& m : s.svc.messages) EXPECT_NE(m.text, "設計の鉄筋の間隔を計算値よりも小さくしてください。");
+    EXPECT_EQ(p.sectionCheckDoneValue(), 1);
+    const std::vector<std::string> key = keySection(snapshot::printedReport(p, s.svc));
+    ASSERT_FALSE(key.empty());
+    if (c.refused) {
+        EXPECT_EQ(f.lbl40.caption(), "NG");
+        EXPECT_EQ(f.lbl_rj.caption(), "");
+        EXPECT_EQ(key.front(), std::string(18, ' ') + "この地盤反力の分布では断面力を計算できない  ∴NG");
+    } else {
+        EXPECT_GT(p.keyPassivePressure, 0);
+        EXPECT_GT(p.designMoment[10], 0);
+        EXPECT_GT(p.computedSpacing[10], 0);
+        EXPECT_NE(f.lbl_rj.caption(), "");
+        EXPECT_TRUE(f.lbl40.caption() == "O.K" || f.lbl40.caption() == "NG") << f.lbl40.caption();
+        EXPECT_EQ(key.front(), std::string(18, ' ') + "P=" + page::f3(p.keyPassivePressure) + "KN/m2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, KeyPlaces, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
