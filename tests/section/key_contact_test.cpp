@@ -63,19 +63,24 @@ const KeyContactCase kCases[] = {
     {"ResultantOutsideTheBaseKeyFurther", 2.5f, -1.5f, 2.0f, true, true},
 };
 
+// The stability result of a case, with a key 0.3 m high whose wedge is 0.5 m long.
+void place(Program& p, const KeyContactCase& c) {
+    p.baseWidth = 4;
+    p.sigmaMax = c.outsideBase ? -100.0f : 100.0f;
+    p.eccentricity = c.eccentricity;
+    p.neutralAxisXn = c.Xn;
+    p.bearingOutsideBase = c.outsideBase;
+    p.keyHeight = 0.3f;
+    p.keyWedgeLength = 0.5f;
+    p.keyPosition = c.keyPosition;
+}
+
 class KeyContact : public ProgramTest, public ::testing::WithParamInterface<KeyContactCase> {};
 class KeyForces : public ProgramTest {};
 
 TEST_P(KeyContact, TheKeyIsRefusedWhereItsPressuresAreNoContact) {
     const KeyContactCase& c = GetParam();
-    prog.baseWidth = 4;
-    prog.sigmaMax = c.outsideBase ? -100.0f : 100.0f;
-    prog.eccentricity = c.eccentricity;
-    prog.neutralAxisXn = c.Xn;
-    prog.bearingOutsideBase = c.outsideBase;
-    prog.keyHeight = 0.3f;
-    prog.keyWedgeLength = 0.5f;
-    prog.keyPosition = c.keyPosition;
+    place(prog, c);
     EXPECT_EQ(keyInContact(prog), !c.refused);
     try {
         requireGroundReaction(prog, CheckLocation::kKey);
@@ -93,19 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Places, KeyContact, ::testing::ValuesIn(kCases),
 // The key's forces are not made where the key is refused: nothing of a negative passive
 // pressure reaches its design moment and shear.
 TEST_F(KeyForces, ARefusedKeyGetsNone) {
-    prog.baseWidth = 4;
-    prog.sigmaMax = 100;
-    prog.eccentricity = 0.75f;
-    prog.neutralAxisXn = 3.75f;
-    prog.keyHeight = 0.3f;
-    prog.keyWedgeLength = 0.5f;
-    prog.keyPosition = 3.875f;
+    place(prog, kCases[2]);  // just beyond the contact
     prog.keyPassivePressure = 10;
     EXPECT_THROW(keyForces(prog, CheckLocation::kKey), SectionRefusal);
     EXPECT_EQ(prog.designMoment[CheckLocation::kKey], 0.0f);
     EXPECT_EQ(prog.designShear[CheckLocation::kKey], 0.0f);
     // Within the contact: M = 10^5·P·H0²/2 = 10^5·10·0.09/2 = 45000, S = 10^3·10·0.3 = 3000.
-    prog.keyPosition = 3.5f;
+    place(prog, kCases[0]);
     keyForces(prog, CheckLocation::kKey);
     EXPECT_NEAR(prog.designMoment[CheckLocation::kKey], 45000, 0.01);
     EXPECT_NEAR(prog.designShear[CheckLocation::kKey], 3000, 0.001);
