@@ -200,4 +200,41 @@ TEST_P(KeyPlaces, TheKeyRowFollowsTheEndOfTheContact) {
 INSTANTIATE_TEST_SUITE_P(Walls, KeyPlaces, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An edit of the refused key empties its row: it is judged no more until the hand-over of
+// the next stability result judges it anew, refused where that result still leaves it no
+// contact, waiting for its bar where the key now stands on the contact.
+TEST(KeyEdits, ARefusedKeyIsJudgedAnewByTheNextResult) {
+    const struct {
+        const char* position;
+        bool refused;
+    } edits[] = {{"2.62", true}, {"2.60", false}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.position);
+        history::Session s;
+        s.design({.name = "KeyBeyondContact", .dims = {}, .ka = "3.3", .keyHeight = "0.3", .verticalComponent = false,
+                  .keyPosition = "3.0"});
+        Form7& f = s.sec();
+        ASSERT_TRUE(f.refusedRow(10));
+        s.back();
+        Form19& key = s.prog.form<Form19>();
+        key.txt2.setFocus();
+        key.txt2.userEdit(edit.position, 4, 0);
+        EXPECT_FALSE(f.refusedRow(10));
+        EXPECT_EQ(f.lbl40.caption(), "");
+        EXPECT_EQ(f.lbl37.caption(), "");
+        EXPECT_TRUE(f.cbo10.enabled());
+        EXPECT_EQ(f.lbl_ng.caption(), "Ｃ・Ｄ・Ｅ・Ｆ：この地盤反力の分布では断面力を計算できない");
+        EXPECT_EQ(s.prog.sectionCheckDoneValue(), 0);
+        key.cmd1.press();
+        s.stabilityCheck();
+        s.handOver();
+        EXPECT_EQ(f.refusedRow(10), edit.refused);
+        EXPECT_EQ(f.lbl40.caption(), edit.refused ? "NG" : "");
+        EXPECT_EQ(f.cbo10.enabled(), !edit.refused);
+        s.sectionCheck();
+        EXPECT_EQ(s.prog.sectionCheckDoneValue(), 1);
+        EXPECT_EQ(f.lbl40.caption() == "NG" && f.lbl_rj.caption().empty(), edit.refused);
+    }
+}
+
 }  // namespace
