@@ -27,10 +27,11 @@ enum class ThicknessRule {
 
 // The ground reaction that a location's design forces are made of.
 enum class ReactionNeeded {
-    None,  // the upright wall and the key carry earth pressure alone
+    None,  // the upright wall carries earth pressure alone
     Span,  // the reaction under the span between the walls
     Heel,  // the reaction under the heel
     Toe,   // the reaction under the toe
+    Key,   // the contact pressure under the key and its passive wedge
 };
 
 // The procedure that works out M and S of a location (design_forces.h).
@@ -72,7 +73,7 @@ inline constexpr std::array<CheckLocation, 8> kCheckLocations = {{
     {CheckLocation::kSlabRear, SectionMember::Slab, "底版", "Ｅ後固定部", ThicknessRule::Slab, slabForces, ReactionNeeded::Span, true},
     {CheckLocation::kHeel, SectionMember::Heel, "かかと版", "Ｆ 固定部", ThicknessRule::Slab, heelForces, ReactionNeeded::Heel, true},
     {CheckLocation::kToe, SectionMember::Toe, "つま先版", "Ｇ 固定部", ThicknessRule::Slab, toeForces, ReactionNeeded::Toe, true},
-    {CheckLocation::kKey, SectionMember::Key, "突起", "Ｈ 固定部", ThicknessRule::Key, keyForces, ReactionNeeded::None, true},
+    {CheckLocation::kKey, SectionMember::Key, "突起", "Ｈ 固定部", ThicknessRule::Key, keyForces, ReactionNeeded::Key, true},
 }};
 
 // The location numbers alone, in row order (the project file keeps its lines in it).

@@ -32,7 +32,12 @@ HeelReaction heelReaction(const Program& program);
 // rear wall, none where the contact ends before the root.
 double heelContactLength(const Program& program);
 
-// Throws SectionRefusal when the slab model of the current stability result does not
-// give the ground reaction that the location is designed for (the reaction its entry in
-// the location table needs; a location that needs none passes).
+// Whether the passive pressure on the key is made of contact pressures: the resultant
+// lies within the base and the contact reaches both the key (σ2) and the far end of its
+// passive wedge (σ1), so that neither ordinate is negative.
+bool keyInContact(const Program& program);
+
+// Throws SectionRefusal when the current stability result does not give the ground
+// reaction that the location is designed for (the reaction its entry in the location
+// table needs: the slab model's, or the key's contact; a location that needs none passes).
 void requireGroundReaction(const Program& program, int loc);

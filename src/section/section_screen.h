@@ -194,7 +194,8 @@ public:
     // Empties the bar lists, spacings and results of every row; KA stays.
     void clearGrid();
     // The row no longer belongs to the inputs: bar, spacings and results are emptied, and
-    // the section check has to be run again.
+    // the section check has to be run again. A refused row takes bars again until the
+    // next hand-over judges it.
     void forgetRow(int loc);
     // The stress check no longer counts: saving over the file and the preview wait for a new one.
     void checkOutdated();

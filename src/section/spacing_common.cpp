@@ -62,8 +62,13 @@ bool Form7::rowEmpty(int loc) {
 }
 
 void Form7::forgetRow(int loc) {
+    if (program_.readingProjectLines) return;
+    // A refused row was judged for the inputs it was refused by (an edit of the key's
+    // dialog changes them): it waits for the next hand-over to judge it anew.
+    const bool judged = refusedRow(loc);
+    if (judged) admitRow(loc);
     // An empty row holds nothing that a check could have been made with.
-    if (rowEmpty(loc) || program_.readingProjectLines) return;
+    if (!judged && rowEmpty(loc)) return;
     Row r = row(loc);
     r.bars.setText("");
     r.computed.setCaption("");

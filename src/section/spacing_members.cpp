@@ -1,7 +1,7 @@
 // Design forces at the fixed ends of the members standing out of the base: the heel
 // (location 8) and the toe (9), cantilevers under soil, slab weight and surcharge against
 // the ground reaction, and the shear key (10) under the passive earth pressure; and the
-// check that the slab model gives the ground reaction a location's forces are made of.
+// check that the ground reaction gives what a location's forces are made of.
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +49,25 @@ double heelContactLength(const Program& p) {
 
 namespace {
 
+// How far a point x from the toe end lies from the edge under σmax, as the stability
+// check measures its pressure ordinates.
+double fromPeakEdge(const Program& p, double x) { return p.eccentricity >= 0 ? x : p.baseWidth - x; }
+
+}  // namespace
+
+bool keyInContact(const Program& p) {
+    // With the resultant outside the base there is no contact pressure at all.
+    if (p.bearingOutsideBase) return false;
+    // A uniform pressure gives σmax under the key and at the end of its wedge alike.
+    if (p.eccentricity == 0) return true;
+    // Beyond |Xn| the pressure line runs below zero: σ2 under the key, or σ1 at the far
+    // end of its wedge, would be a pull that the ground cannot give.
+    const double Xn = std::fabs(p.neutralAxisXn), B1 = p.keyPosition;
+    return fromPeakEdge(p, B1) <= Xn && fromPeakEdge(p, B1 - p.keyWedgeLength) <= Xn;
+}
+
+namespace {
+
 // What the reaction under the span is made of; the uniform pressure needs σmax only.
 unsigned spanReactionWritten(const Program& p, int loc) {
     if (p.eccentricity == 0) return kWroteW1;
@@ -79,6 +98,9 @@ void requireGroundReaction(const Program& p, int loc) {
     case ReactionNeeded::Span: needed = spanReactionWritten(p, loc); break;
     case ReactionNeeded::Heel: needed = heelReactionWritten(p, loc); break;
     case ReactionNeeded::Toe: needed = kWroteW4W5 | kWroteV1 | kWroteVP; break;
+    case ReactionNeeded::Key:
+        if (!keyInContact(p)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
+        return;
     }
     if (!p.slabModelWrote(needed)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
 }
@@ -114,6 +136,7 @@ void toeForces(Program& p, int loc) {
 
 // The passive pressure acts uniformly over the key height.
 void keyForces(Program& p, int loc) {
+    requireGroundReaction(p, loc);
     const double pressure = p.keyPassivePressure, h0 = p.keyHeight;
     p.designMoment[loc] = store(1e5 * pressure * h0 * h0 / 2);
     p.designShear[loc] = store(1e3 * pressure * h0);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/qt/desktop_view.h"
 #include "platform/qt/painter_surface.h"
@@ -83,11 +84,12 @@ TEST(SectionPageImages, RefusedBlocksStandInTheNGColour) {
 
 // The section screen of a wall with refused rows and an unloaded row, and of a seismic
 // wall with its surcharge-inertia line, as the desktop shows it: the refused judgements
-// stand in magenta, the disabled lists are empty.
+// stand in magenta (the key's too), the disabled lists are empty.
 TEST(SectionScreenImage, RefusedAndUnloadedRowsAsShown) {
     for (const Wall& wall : {Wall{"ContactBetweenWalls", {}, "3.3", LoadCase::Normal, "", false},
                              Wall{"NoLoadAtMidHeight", {{"txt6", "2.5"}}},
-                             Wall{"SeismicK2", {}, "", LoadCase::Seismic}}) {
+                             Wall{"SeismicK2", {}, "", LoadCase::Seismic},
+                             Wall{"OutsideBaseWithKey", {{"txt21", "40"}}, "3", LoadCase::Normal, "0.3", false}}) {
         Session s;
         plat::qt::DesktopView view(s.prog);
         s.design(wall);
@@ -97,9 +99,11 @@ TEST(SectionScreenImage, RefusedAndUnloadedRowsAsShown) {
         QWidget* window = view.windowOf(f);
         ASSERT_NE(window, nullptr);
         keep(window->grab().toImage(), "screen-" + wall.name + ".png");
-        const bool refused = f.refusedRow(5);
-        const QImage verdict = view.widgetOf(f.lbl20)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(magentaPixels(verdict) > 0, refused) << wall.name;
+        for (const auto& [loc, label] : {std::pair{5, &f.lbl20}, std::pair{10, &f.lbl40}}) {
+            if (!f.row(loc).bars.visible()) continue;
+            const QImage verdict = view.widgetOf(*label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(magentaPixels(verdict) > 0, f.refusedRow(loc)) << wall.name << " location " << loc;
+        }
     }
 }
 

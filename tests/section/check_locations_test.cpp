@@ -19,14 +19,15 @@ struct LocationCase {
     const char* place;       // as the messages name the location
     double thickness;        // D of the wall below, m
     bool needsReaction;
+    bool fromSlabModel;      // its reaction is the slab model's
 };
 
 // Rear wall 0.50 m at the bottom and 0.30 m at the top, slab 0.45 m, key 0.35 m wide.
 const LocationCase kLocations[] = {
-    {1, "Ａ 中央部", "たて壁 Ａ 中央部", 0.40, false},   {2, "Ｂ 固定部", "たて壁 Ｂ 固定部", 0.50, false},
-    {5, "Ｃ 中央部", "底版 Ｃ 中央部", 0.45, true},      {6, "Ｄ前固定部", "底版 Ｄ前固定部", 0.45, true},
-    {7, "Ｅ後固定部", "底版 Ｅ後固定部", 0.45, true},    {8, "Ｆ 固定部", "かかと版 Ｆ 固定部", 0.45, true},
-    {9, "Ｇ 固定部", "つま先版 Ｇ 固定部", 0.45, true},  {10, "Ｈ 固定部", "突起 Ｈ 固定部", 0.35, false},
+    {1, "Ａ 中央部", "たて壁 Ａ 中央部", 0.40, false, false},  {2, "Ｂ 固定部", "たて壁 Ｂ 固定部", 0.50, false, false},
+    {5, "Ｃ 中央部", "底版 Ｃ 中央部", 0.45, true, true},      {6, "Ｄ前固定部", "底版 Ｄ前固定部", 0.45, true, true},
+    {7, "Ｅ後固定部", "底版 Ｅ後固定部", 0.45, true, true},    {8, "Ｆ 固定部", "かかと版 Ｆ 固定部", 0.45, true, true},
+    {9, "Ｇ 固定部", "つま先版 Ｇ 固定部", 0.45, true, true},  {10, "Ｈ 固定部", "突起 Ｈ 固定部", 0.35, true, false},
 };
 
 class CheckLocations : public ProgramTest {
@@ -61,14 +62,15 @@ TEST_F(CheckLocations, EachLocationTakesTheThicknessOfItsMember) {
         EXPECT_NEAR(thicknessAt(prog, checkLocationOf(c.loc)), c.thickness, 1e-6) << c.loc;
 }
 
-// With a slab model that has written nothing, exactly the locations whose forces need a
-// ground reaction are refused, and only they are the ones that may be refused.
+// Only the locations whose forces need a ground reaction may be refused. With a slab model
+// that has written nothing, exactly those that take their reaction from it are refused;
+// the key, under a uniform contact pressure, is not.
 TEST_F(CheckLocations, OnlyTheLocationsThatNeedAReactionAreRefused) {
     prog.slabModelWritten = 0;
     prog.eccentricity = 0;
     for (const LocationCase& c : kLocations) {
         EXPECT_EQ(checkLocationOf(c.loc).mayBeRefused(), c.needsReaction) << c.loc;
-        if (c.needsReaction) {
+        if (c.fromSlabModel) {
             try {
                 requireGroundReaction(prog, c.loc);
                 ADD_FAILURE() << c.loc << " was not refused";

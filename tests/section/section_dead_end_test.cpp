@@ -1,7 +1,7 @@
 // Every wall ends in a result: a location that nothing loads, and a location whose forces
 // the ground reaction does not give, are results of the section check, not inputs still
-// missing. The check completes, the project saves and reopens as it was, and every
-// section page prints.
+// missing. The check completes, the project saves and reopens as it was (the same screens,
+// the same printed report), and every section page prints.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -14,6 +14,7 @@
 #include "report/print_range_dialog.h"
 #include "report/report_pages.h"
 #include "section/section_history_fixture.h"
+#include "support/program_snapshot.h"
 
 namespace {
 
@@ -47,12 +48,31 @@ const DeadEndCase kCases[] = {
     // KA 2.8: the contact ends under the rear wall, short of the heel.
     {"ContactEndsShortOfTheHeel", Wall{"ContactShortOfHeel", {}, "2.8", LoadCase::Normal, "", false},
      {{8, Kind::Refused}}},
+    // With a key 0.3 m high: the resultant beyond the toe leaves it no contact pressure.
+    {"KeyWithTheResultantOutsideTheBase",
+     Wall{"OutsideBaseWithKey", {{"txt21", "40"}}, "3", LoadCase::Normal, "0.3", false},
+     {{5, Kind::Refused}, {6, Kind::Refused}, {7, Kind::Refused}, {8, Kind::Refused}, {9, Kind::Refused},
+      {10, Kind::Refused}}},
+    // The contact ends 2.61 m from the toe end: a key at 1.0 m stands on it and is designed,
+    // one at 3.0 m stands beyond it.
+    {"KeyWithinAShortContact", Wall{"KeyWithinContact", {}, "3.3", LoadCase::Normal, "0.3", false},
+     {{5, Kind::Refused}, {6, Kind::Refused}, {7, Kind::Refused}, {8, Kind::Refused}}},
+    {"KeyBeyondAShortContact",
+     Wall{.name = "KeyBeyondContact",
+          .dims = {},
+          .ka = "3.3",
+          .keyHeight = "0.3",
+          .verticalComponent = false,
+          .keyPosition = "3.0"},
+     {{5, Kind::Refused}, {6, Kind::Refused}, {7, Kind::Refused}, {8, Kind::Refused}, {10, Kind::Refused}}},
 };
 
 const char* const kSectionHeadings[] = {"１）たて壁（中央部）",     "２）たて壁（固定部）",     "３）底版（中央部）",
                                         "４）底版（前面固定部）",   "５）底版（後面固定部）",   "６）かかと版（固定部）",
-                                        "７）つま先版（固定部）"};
-const int kHeadingLocations[] = {1, 2, 5, 6, 7, 8, 9};
+                                        "７）つま先版（固定部）",   "８）突起部"};
+const int kHeadingLocations[] = {1, 2, 5, 6, 7, 8, 9, 10};
+
+void PrintTo(const DeadEndCase& c, std::ostream* os) { *os << c.name; }
 
 Kind kindOf(const DeadEndCase& c, int loc) {
     auto it = c.kinds.find(loc);
@@ -150,7 +170,6 @@ void expectReport(Program& p, const DeadEndCase& c, const std::string& where) {
     p.outputSurface = nullptr;
     const auto blocks = sectionBlocks(p);
     for (int loc : p.form<Form7>().presentLocations()) {
-        if (loc == 10) continue;
         ASSERT_TRUE(blocks.count(loc)) << loc;
         const std::vector<std::string>& b = blocks.at(loc);
         const auto has = [&b](const std::string& text) {
@@ -198,7 +217,7 @@ std::vector<std::vector<std::string>> printAll(Program& p, ScriptedServices& svc
 void expectPrinted(Program& p, ScriptedServices& svc, const std::string& where) {
     SCOPED_TRACE(where);
     const auto sheets = printAll(p, svc);
-    // Pages 1 to 9, the key page left out (these walls have none).
+    // Pages 1 to 9: page 9 holds the toe, and the key where the wall has one.
     EXPECT_EQ(sheets.size(), 9u);
     std::vector<std::string> headings;
     for (const auto& sheet : sheets)
@@ -236,6 +255,11 @@ TEST_P(DeadEnds, TheCheckCompletesSavesReopensAndPrints) {
     Fresh other;
     open(other.prog, other.svc, file);
     EXPECT_EQ(other.prog.sectionCheckDoneValue(), 1);
+    const std::vector<std::string> none;
+    EXPECT_EQ(snapshot::differences(snapshot::contents(other.prog), snapshot::contents(s.prog), "saved"), none);
+    EXPECT_EQ(snapshot::differences(snapshot::printedReport(other.prog, other.svc),
+                                    snapshot::printedReport(s.prog, s.svc), "saved"),
+              none);
     Form7& g = other.prog.form<Form7>();
     for (int loc : g.presentLocations()) expectRow(g, loc, kindOf(c, loc), "reopened");
     EXPECT_TRUE(saveAsOffered(other.prog));
@@ -262,7 +286,7 @@ TEST(RefusedRows, TheScreenSaysWhyBelowTheGrid) {
     EXPECT_EQ(f.lbl_ng.foreColor(), plat::kColour13);
     EXPECT_GE(f.lbl_ng.top(), f.txt10.top() + f.txt10.height());
     EXPECT_LE(f.lbl_ng.top() + f.lbl_ng.height(), f.Label22.top());
-    EXPECT_GE(f.lbl_ng.width(), 31 * 180);  // the longest line: five letters and the reason
+    EXPECT_GE(f.lbl_ng.width(), 33 * 180);  // the longest line: six letters and the reason
     const struct {
         const char* ka;
         std::vector<int> refused;
@@ -295,6 +319,10 @@ TEST(RefusedRows, TheScreenSaysWhyBelowTheGrid) {
     Session outside;
     outside.design(Wall{"OutsideBase", {{"txt21", "40"}}, "3", LoadCase::Normal, "", false});
     EXPECT_EQ(outside.sec().lbl_ng.caption(), "Ｃ・Ｄ・Ｅ・Ｆ・Ｇ：" + why);
+    // And the key's too, where the wall has one.
+    Session withKey;
+    withKey.design(Wall{"OutsideBaseWithKey", {{"txt21", "40"}}, "3", LoadCase::Normal, "0.3", false});
+    EXPECT_EQ(withKey.sec().lbl_ng.caption(), "Ｃ・Ｄ・Ｅ・Ｆ・Ｇ・Ｈ：" + why);
 }
 
 // A location without load, bar by bar: no message, the bar stays, and any spacing passes

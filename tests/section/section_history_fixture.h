@@ -35,12 +35,13 @@ struct Wall {
     screen_input::Texts dims;
     std::string ka = "";        // typed KA on the design conditions; empty: computed
     LoadCase load = LoadCase::Normal;  // seismic: building standard, method K2, Kh = 0.2
-    std::string keyHeight = ""; // a shear key of this height, 1.0 m from the toe, 0.4 m wide
+    std::string keyHeight = ""; // a shear key of this height, 0.4 m wide, at keyPosition
     bool verticalComponent = true;  // the vertical component of the earth pressure counts
     bool cohesion = false;  // C = 10 kN/m2, its area with the eccentricity deducted
     screen_input::Texts conditions = {};  // design-condition boxes typed over the usual values
     std::string kh = "0.2";              // Kh of the seismic case
     std::string inertiaHeight = "";      // seismic case: the surcharges' inertia at this height
+    std::string keyPosition = "1.0";     // the key's distance from the toe end, m
 };
 
 // One program with its main window and scripted services.
@@ -87,7 +88,7 @@ public:
             d.opt6.userClick();
             Form19& key = prog.form<Form19>();
             key.txt1.setText(w.keyHeight);
-            key.txt2.setText("1.0");
+            key.txt2.setText(w.keyPosition);
             key.txt3.setText("0.4");
         }
         stabilityCheck();

@@ -30,6 +30,13 @@ screen_input::Texts with(screen_input::Texts first, const screen_input::Texts& m
     return first;
 }
 
+// A base of 1.6 m without a toe, H1 5 m and a back surcharge of 50 kN/m2: in the seismic
+// case the resultant lies outside the base.
+screen_input::Texts narrowBaseUnderSurcharge() {
+    return with(base("0", "0.3", "0.8", "0.3", "0.2"), {{"txt18", "0"}, {"txt5", "5"}, {"txt6", "0"}, {"txt7", "0.2"},
+                                                        {"txt9", "0.2"}, {"txt10", "0"}, {"txt8", "0"}, {"txt21", "50"}});
+}
+
 }  // namespace
 
 const std::vector<Wall>& walls() {
@@ -48,9 +55,14 @@ const std::vector<Wall>& walls() {
         {"seismic, cohesion 3.0, resultant outside a base of 1.6 m",
          {.conditions = W::BatteredRear,
           .cohesion = "3.0",
-          .dimensions = {.changes = with(base("0", "0.3", "0.8", "0.3", "0.2"),
-                                         {{"txt18", "0"}, {"txt5", "5"}, {"txt6", "0"}, {"txt7", "0.2"}, {"txt9", "0.2"},
-                                          {"txt10", "0"}, {"txt8", "0"}, {"txt21", "50"}}),
+          .dimensions = {.changes = narrowBaseUnderSurcharge(), .deductEffectiveArea = true}}},
+        // The same wall with a key: its passive pressure has no contact pressure to come
+        // from, and its section is refused.
+        {"seismic, cohesion 3.0, resultant outside a base of 1.6 m, with a key",
+         {.conditions = W::BatteredRear,
+          .cohesion = "3.0",
+          .dimensions = {.changes = narrowBaseUnderSurcharge(),
+                         .key = KeyEntry{"0.2", "0.6", "0.2"},
                          .deductEffectiveArea = true}}},
         {"rear wall wider at its top than at its foot, slab ends thicker than the slab",
          {.conditions = W::HeelToeKey,

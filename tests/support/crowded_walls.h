@@ -2,8 +2,8 @@
 // of 0.3 to 0.5 m, one-sided and two-sided, with and without a shear key, under the
 // building and the road standard, whose parts and lengths are too small for their numbers
 // and dimension figures at the drawings' scales; and walls whose formulas take negative
-// numbers (a resultant outside a narrow base with cohesion over the effective area, a
-// mid-height section above the back soil's surface). Each is entered through the screens,
+// numbers (a resultant outside a narrow base with cohesion over the effective area, with
+// and without a key, a mid-height section above the back soil's surface). Each is entered through the screens,
 // as the fixture walls are.
 #pragma once
 #include <vector>

@@ -1,7 +1,8 @@
 // Report pages 7 to 9: the base slab at mid-span (location 5, Form7.HAIKIN_E) and at its
 // fixed ends (6 and 7, HAIKIN_F and HAIKIN_G), the heel and the toe (8 and 9, HAIKIN_H and
 // HAIKIN_I) and the shear key (10, HAIKIN_J). Each prints its loads and forces with the
-// stored results substituted, then the common check block.
+// stored results substituted, then the common check block; a refused location prints its
+// refusal in their place.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -214,6 +215,7 @@ void report::HAIKIN_J(plat::Surface& s, const Program& p) {
     const bool opensPage = memberPresent(p, SectionMember::Heel) != memberPresent(p, SectionMember::Toe);
     page::emptyLines(s, opensPage ? 5 : 2);
     s.print(blanks(14) + "８）突起部");
+    if (refused(p, loc)) return section_pages::printRefusedBlock(p, s, loc);
     const std::string pressure = f3(p.keyPassivePressure), h0 = f3(p.keyHeight);
     s.print(blanks(18) + "P=" + pressure + "KN/m2");
     s.print(blanks(18) + "M=P･H0^2/2=(" + pressure + "×" + h0 + "^2/2)×10^5=" + whole(p.designMoment[loc]) + "Ncm/m");
