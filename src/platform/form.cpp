@@ -16,16 +16,20 @@ Control* Form::control(const std::string& name) const {
 }
 
 void Form::show() {
+    const bool shownAgain = !visible_;
     visible_ = true;
     if (kind_ == FormKind::MdiChild) desktop_.childShown(*this);
-    if (!active_ || !active_->canFocus()) focusFirst();
+    if (shownAgain)
+        focusOnShow();
+    else if (!active_ || !active_->canFocus())
+        focusFirst();
 }
 
 void Form::showModal() {
     if (modal_) return;
     visible_ = true;
     modal_ = true;
-    if (!active_ || !active_->canFocus()) focusFirst();
+    focusOnShow();
     desktop_.modalOpened(*this);
     desktop_.services().runModal(*this);
     // The loop ends when the dialog is hidden or unloaded; a scripted loop may simply return.
@@ -52,6 +56,15 @@ void Form::hide() {
 }
 
 void Form::unload() { desktop_.unload(*this); }
+
+// The control that had the focus gets it back as from a focus move of the program (a
+// numeric box has its text selected); the first tab stop when it cannot take it.
+void Form::focusOnShow() {
+    if (active_ && active_->canFocus())
+        active_->setFocus();
+    else
+        focusFirst();
+}
 
 void Form::focusFirst() {
     std::vector<Control*> order;

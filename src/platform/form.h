@@ -53,10 +53,12 @@ public:
     RecordingSurface& canvas() { return canvas_; }
 
     bool visible() const { return visible_; }
-    // Shows a screen as a child window (or the main window) and activates it.
+    // Shows a screen as a child window (or the main window) and activates it. A hidden one
+    // gives the focus back to the control that had it, as showModal does.
     void show();
     // Shows a dialog and blocks until it is hidden or unloaded. The focus is where it was
-    // when the dialog was last hidden (on its first tab stop the first time).
+    // when the dialog was last hidden (on its first tab stop the first time), given again
+    // as the program gives it: a numeric box there has its whole text selected.
     void showModal();
     // The same, with the focus on the first tab stop whatever had it before: a dialog that
     // is filled in afresh at each opening.
@@ -89,6 +91,7 @@ private:
     friend class Control;
     friend class Desktop;
     void registerControl(Control* c) { controls_.push_back(c); }
+    void focusOnShow();
 
     Desktop& desktop_;
     std::string name_;

@@ -96,8 +96,15 @@ TEST_P(LoadCaseConfirmation, ChangesNothingTheWholeCheckWouldShow) {
     EXPECT_TRUE(p.isLoaded(c.methods)) << "the check methods stay";
     EXPECT_EQ(differences(snapshot::controls(p), before), none);
 
-    // The dialog looked into: the fresh program does the same, so that its captions match.
+    // The dialog looked into and left unchanged keeps everything too; the fresh program
+    // does the same, so that its captions match.
     lookIntoSeismicDialog(lived, c.dialog);
+    EXPECT_TRUE(p.hasResult());
+    EXPECT_TRUE(p.checkCurrent());
+    // (The dialog's own captions are laid out for the standard as it opens.)
+    std::vector<std::string> changed = differences(snapshot::controls(p), before);
+    std::erase_if(changed, [](const std::string& line) { return line.find(": Form25.") != std::string::npos; });
+    EXPECT_EQ(changed, none);
     lookIntoSeismicDialog(fresh, c.dialog);
     for (ProgramWithMainWindow* run : {&fresh, &lived}) {
         wholeCheck(run->prog);

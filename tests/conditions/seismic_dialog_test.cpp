@@ -306,6 +306,31 @@ TEST_F(SeismicDialog, EnterChainOfTheCoefficients) {
     f().cmd4.press();
 }
 
+// Left by Esc while a new Kh was being typed, the dialog writes back the Kh it opened with;
+// opened again, the focus is back in Kh with that text selected, so that what is typed
+// replaces it (it gave "0.30.2").
+TEST_F(SeismicDialog, ReopenedOnTheBoxItWasLeftFromTheTextIsSelected) {
+    f().opt_T.userClick();
+    seismic(&Form25::opt_K2, "0.2", "0");
+    svc.modalScripts.push_back([](plat::Form& d) {
+        auto& dialog = static_cast<Form25&>(d);
+        dialog.Text1.setFocus();
+        dialog.Text1.keyPress('5');
+        dialog.Text1.keyPress(plat::kKeyEsc);
+    });
+    f().cmd4.press();
+    svc.modalScripts.push_back([](plat::Form& d) {
+        auto& dialog = static_cast<Form25&>(d);
+        EXPECT_EQ(dialog.activeControl(), &dialog.Text1);
+        EXPECT_EQ(dialog.Text1.selText(), "0.2");
+        for (char k : std::string("0.3")) dialog.Text1.keyPress(k);
+        EXPECT_EQ(dialog.Text1.text(), "0.3");
+        dialog.cmd1.press();
+    });
+    f().cmd4.press();
+    EXPECT_FLOAT_EQ(prog.seismicKh, 0.3f);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 // selection of a numeric box that the program gives the focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,39 @@ TEST_F(TextBoxEdits, ANumericBoxGivenTheFocusHasItsWholeTextSelected) {
     box.setFocus();
     expectShown("0.35", 0, 4, "focus given again");
     EXPECT_TRUE(f.log.empty());
+}
+
+// A dialog left from a box and opened again, and a screen hidden and shown again: the box
+// that kept the focus has it again with its whole text selected, whatever its caret was,
+// so that a new value typed replaces the one shown (a dialog's キャンセル that writes
+// back the text it opened with leaves the caret at the start).
+TEST_F(TextBoxEdits, AFormShownAgainSelectsTheNumericBoxThatKeptTheFocus) {
+    box.setFocus();
+    box.setText("0.2");
+    f.hide();
+    std::string typed;
+    svc.modalScripts.push_back([this, &typed](plat::Form& form) {
+        expectShown("0.2", 0, 3, "dialog opened again");
+        type("0.3");
+        typed = box.text();
+        form.hide();
+    });
+    f.showModal();
+    EXPECT_EQ(typed, "0.3");
+
+    box.setText("1.5");
+    box.setSelStart(2);
+    f.hide();
+    f.log.clear();
+    f.show();
+    expectShown("1.5", 0, 3, "screen shown again");
+    EXPECT_EQ(f.activeControl(), &box);
+    EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "t1.GotFocus"), 0) << "the focus never left it";
+
+    // Shown while already on screen, the box keeps the user's caret.
+    box.setSelStart(1);
+    f.show();
+    expectShown("1.5", 1, 0, "shown while visible");
 }
 
 TEST_F(TextBoxEdits, ASelectionOfTheProgramsOwnWins) {

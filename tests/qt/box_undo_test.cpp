@@ -2,10 +2,13 @@
 // platform: typed text, pasted text and a deleted character in a conditions box, a
 // dimension box, a design spacing box and a box of the key dialog are each taken back by
 // Ctrl+Z and by the edit menu's 元に戻す, and put back by Ctrl+Y, Ctrl+Shift+Z and やり直し.
-// Each step that changes the text drops what depends on the box, as typing does.
+// Each step that changes the text drops what depends on the box, as typing does. The text
+// part of a soil list answers the same keys and menu.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -67,9 +70,42 @@ const BoxCase kBoxes[] = {
      [](Program& p) { p.form<Form4>().cmd5.press(); }, standStability, stabilityStands},
 };
 
-class BoxUndo : public ::testing::TestWithParam<BoxCase> {
-protected:
-    BoxUndo() : program(svc), view(program) {
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w, k, mods); }
+void type(QWidget* w, const char* chars) { QTest::keyClicks(w, QString::fromUtf8(chars)); }
+// Characters that no key of the test's keyboard names, each sent as the key that types it.
+void typeWords(QWidget* w, const char* chars) {
+    for (QChar c : QString::fromUtf8(chars)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+// A right click's menu, and the item chosen in it with the mouse. False when the item was
+// greyed.
+bool chooseFromMenu(QLineEdit* w, const char* caption) {
+    bool enabled = false;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shown = true;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != QString::fromUtf8(caption)) continue;
+            enabled = action->isEnabled();
+            if (enabled) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        if (menu->isVisible()) menu->close();
+    });
+    const QPoint at = w->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &event);
+    EXPECT_TRUE(shown) << "the edit menu opened";
+    return enabled;
+}
+
+// The wall with heel, toe and key entered to its stress check, on the screen.
+struct WallOnScreen {
+    WallOnScreen() : program(svc), view(program) {
         registerForms(program);
         view.setToolbarSource([this] { return program.mainToolbar(); });
         program.form<MDIForm1>();
@@ -77,35 +113,14 @@ protected:
         view.sync();
     }
 
+    ScriptedServices svc;
+    Program program;
+    plat::qt::DesktopView view;
+};
+
+class BoxUndo : public ::testing::TestWithParam<BoxCase>, protected WallOnScreen {
+protected:
     QLineEdit* edit(plat::TextBox& box) { return qobject_cast<QLineEdit*>(view.widgetOf(box)); }
-
-    static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(w, k, mods);
-    }
-    static void type(QWidget* w, const char* chars) { QTest::keyClicks(w, QString::fromUtf8(chars)); }
-
-    // A right click's menu, and the item chosen in it with the mouse. False when the item
-    // was greyed.
-    static bool chooseFromMenu(QLineEdit* w, const char* caption) {
-        bool enabled = false;
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            shown = true;
-            for (QAction* action : menu->actions()) {
-                if (action->text() != QString::fromUtf8(caption)) continue;
-                enabled = action->isEnabled();
-                if (enabled) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            }
-            if (menu->isVisible()) menu->close();
-        });
-        const QPoint at = w->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
-        QApplication::sendEvent(w, &event);
-        EXPECT_TRUE(shown) << "the edit menu opened";
-        return enabled;
-    }
 
     // One edit made, then taken back and put back every way: each way shows the text in the
     // box and on screen, and drops what depends on the box.
@@ -167,10 +182,6 @@ protected:
         EXPECT_FALSE(chooseFromMenu(w, "元に戻す(&U)")) << "nothing more to take back";
         EXPECT_EQ(box.text(), first);
     }
-
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
 };
 
 TEST_P(BoxUndo, TypedPastedAndDeletedTextTakenBackAndPutBack) {
@@ -203,5 +214,58 @@ TEST_P(BoxUndo, TypedPastedAndDeletedTextTakenBackAndPutBack) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxUndo, ::testing::ValuesIn(kBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SoilListUndo : public ::testing::Test, protected WallOnScreen {};
+
+// The backfill's soil list: a soil typed and one pasted over it are taken back and put back
+// by the keys and the edit menu, the list's text following each step as it follows typing
+// (which makes nothing stale); a soil the program writes starts the history afresh.
+TEST_F(SoilListUndo, TypedAndPastedSoilTakenBackAndPutBack) {
+    backToConditions(program);
+    Form3& conditions = program.form<Form3>();
+    conditions.cbo1.setFocus();
+    view.sync();
+    auto* combo = qobject_cast<QComboBox*>(view.widgetOf(conditions.cbo1));
+    ASSERT_TRUE(combo && combo->lineEdit());
+    QLineEdit* w = combo->lineEdit();
+    standStability(program);
+    const std::string first = conditions.cbo1.text();
+    ASSERT_FALSE(first.empty());
+    auto expectStep = [&](const std::string& text, const char* step) {
+        EXPECT_EQ(conditions.cbo1.text(), text) << step;
+        EXPECT_EQ(w->text().toStdString(), text) << step;
+        EXPECT_TRUE(program.hasResult()) << step << ": a soil's words make nothing stale";
+    };
+
+    key(w, Qt::Key_A, Qt::ControlModifier);
+    typeWords(w, "礫質土");
+    expectStep("礫質土", "typed");
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    expectStep(first, "Ctrl+Z");
+    key(w, Qt::Key_Y, Qt::ControlModifier);
+    expectStep("礫質土", "Ctrl+Y");
+    EXPECT_TRUE(chooseFromMenu(w, "元に戻す(&U)"));
+    expectStep(first, "元に戻す");
+    EXPECT_TRUE(chooseFromMenu(w, "やり直し(&R)"));
+    expectStep("礫質土", "やり直し");
+    EXPECT_FALSE(chooseFromMenu(w, "やり直し(&R)")) << "nothing more to put back";
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    expectStep("礫質土", "Ctrl+Shift+Z");
+
+    QApplication::clipboard()->setText(QString::fromUtf8("粘性土"));
+    key(w, Qt::Key_A, Qt::ControlModifier);
+    key(w, Qt::Key_V, Qt::ControlModifier);
+    expectStep("粘性土", "pasted");
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    expectStep("礫質土", "paste taken back");
+
+    conditions.cbo1.setText("砂質土");
+    view.sync();
+    EXPECT_EQ(w->text().toStdString(), "砂質土");
+    EXPECT_FALSE(chooseFromMenu(w, "元に戻す(&U)")) << "a soil the program writes starts afresh";
+    key(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(conditions.cbo1.text(), "砂質土");
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -36,6 +37,10 @@ protected:
     // A complete stress check on the screen, saving and printing on.
     void checkDone() {
         s().txt_ka.setText("0.297");
+        standResults();
+    }
+    // The results of that check on the screen again, the boxes above the grid as they are.
+    void standResults() {
         for (int r : kLocations) {
             box(r).setText("200");
             for (plat::Label* l : results(r)) l->setCaption(l->name());
@@ -206,6 +211,33 @@ TEST_F(SectionFields, ANewCoefficientEmptiesTheWallRows) {
     EXPECT_EQ(s().txt1.text(), "");
     EXPECT_EQ(prog.sectionCheckDoneValue(), 0);
     EXPECT_FALSE(enabled(ToolbarButton::Save) || enabled(ToolbarButton::Preview));
+}
+
+// The height and the coefficient act on the user's edits only, as every box does: a text
+// the program writes there (the hand-over, a switch, an opened file) empties nothing by
+// itself, while Ctrl+Z and Ctrl+Y that change the text empty the wall rows as typing does.
+TEST_F(SectionFields, TheHeightAndCoefficientEmptyTheWallRowsOnTheUsersEditsOnly) {
+    for (plat::TextBox* b : {&s().txt_1, &s().txt_ka}) {
+        const std::string name = b->name();
+        checkDone();
+        b->setText("1.5");
+        b->setText("0.31");
+        EXPECT_EQ(emptiedRows(), std::vector<int>{}) << name << ": written by the program";
+        EXPECT_EQ(prog.sectionCheckDoneValue(), 1) << name;
+        b->setFocus();
+        b->keyPress('4');
+        EXPECT_EQ(b->text(), "4") << name << ": typed over the selected text";
+        EXPECT_EQ(emptiedRows(), (std::vector<int>{1, 2})) << name << ", typed";
+        // Taken back and put back: each step empties the upright wall's rows again.
+        const std::pair<int, const char*> steps[] = {{plat::kKeyUndo, "0.31"}, {plat::kKeyRedo, "4"}};
+        for (const auto& [key, text] : steps) {
+            standResults();
+            b->keyPress(key);
+            EXPECT_EQ(b->text(), text) << name;
+            EXPECT_EQ(emptiedRows(), (std::vector<int>{1, 2})) << name << " at " << text;
+            EXPECT_EQ(prog.sectionCheckDoneValue(), 0) << name << " at " << text;
+        }
+    }
 }
 
 TEST_F(SectionFields, EnterInTheHeightBoxIsNoChainStep) {

@@ -93,6 +93,60 @@ void applyImeMode(QWidget& w, plat::ImeMode mode) {
     if (w.inputMethodHints() != hints) w.setInputMethodHints(hints);
 }
 
+// What Ctrl+letter does in an entry box: undo and redo, the box's own, or a command that
+// Qt carries out itself (copy, cut, paste, select-all). Ctrl+Shift+Z is redo as Ctrl+Y is.
+enum class EditKey { None, Undo, Redo, QtCommand };
+
+EditKey editKey(const QKeyEvent& e, const std::vector<int>& codes) {
+    const bool ctrlLetter = (e.modifiers() & Qt::ControlModifier) && !codes.empty() && codes.front() < 27 &&
+                            e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z;
+    if (!ctrlLetter) return EditKey::None;
+    switch (e.key()) {
+        case Qt::Key_Z: return (e.modifiers() & Qt::ShiftModifier) ? EditKey::Redo : EditKey::Undo;
+        case Qt::Key_Y: return EditKey::Redo;
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_X:
+        case Qt::Key_A: return EditKey::QtCommand;
+        default: return EditKey::None;
+    }
+}
+
+// Undo and redo of an entry box's edit menu: whether each can run, and what runs it.
+struct History {
+    bool canUndo = false;
+    bool canRedo = false;
+    std::function<void()> undo;
+    std::function<void()> redo;
+};
+
+// The edit menu of an entry box at `at`: undo and redo from its history, the clipboard
+// commands and select-all from Qt, whose edits reach the model as any edit of Qt does.
+// `selectedAll` runs after a select-all from the menu.
+void execEditMenu(QLineEdit& edit, const QPoint& at, const History& history, const std::function<void()>& selectedAll) {
+    QMenu menu(&edit);
+    const bool editable = !edit.isReadOnly();
+    const bool selected = edit.hasSelectedText();
+    auto add = [&menu](const char* caption, bool enabled, std::function<void()> run) {
+        QAction* action = menu.addAction(QString::fromUtf8(caption));
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, &menu, std::move(run));
+    };
+    add("元に戻す(&U)", history.canUndo, history.undo);
+    add("やり直し(&R)", history.canRedo, history.redo);
+    menu.addSeparator();
+    add("切り取り(&T)", editable && selected, [&edit] { edit.cut(); });
+    add("コピー(&C)", selected, [&edit] { edit.copy(); });
+    add("貼り付け(&P)", editable && !QGuiApplication::clipboard()->text().isEmpty(), [&edit] { edit.paste(); });
+    add("削除(&D)", editable && selected, [&edit] { edit.del(); });
+    menu.addSeparator();
+    add("すべて選択(&A)", !edit.text().isEmpty() && edit.selectedText() != edit.text(), [&edit, selectedAll] {
+        edit.selectAll();
+        if (selectedAll) selectedAll();
+    });
+    menu.exec(at);
+}
+
 class ControlHook : public QObject {
 public:
     ControlHook(ControlBinding& binding, QObject* parent) : QObject(parent), binding_(binding) {}
@@ -165,6 +219,8 @@ private:
             }
             QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
             if (auto* box = qobject_cast<QComboBox*>(watched)) edit = box->lineEdit();
+            if (const EditKey command = editKey(*e, codes); command != EditKey::None)
+                return editableComboCommand(c, edit, command, codes.front());
             return editableComboKey(c, edit, codes);
         }
         bool option = c.kind() == ControlKind::OptionButton;
@@ -173,6 +229,23 @@ private:
             // Space selects an option, as a click does.
             if (option && codes.front() == ' ') static_cast<plat::OptionButton&>(c).userClick();
         });
+        return true;
+    }
+
+    // Ctrl+Z, Ctrl+Y and the clipboard's keys in an editable combo: KeyPress may cancel
+    // them, then its line edit, whose history holds what was typed, carries them out; the
+    // text it changes reaches the model as typing does. False leaves the key to Qt.
+    bool editableComboCommand(plat::Control& c, QLineEdit* edit, EditKey command, int code) {
+        int key = code;
+        binding_.dispatch([&c, &key] {
+            if (c.KeyPress) c.KeyPress(key);
+        });
+        if (key == 0 || !edit || !binding_.control()) return true;
+        if (command == EditKey::QtCommand) return false;
+        if (command == EditKey::Undo)
+            edit->undo();
+        else
+            edit->redo();
         return true;
     }
 
@@ -273,19 +346,17 @@ protected:
         plat::TextBox* b = box_();
         if (!b) return QLineEdit::keyPressEvent(e);
         std::vector<int> codes = keyCodes(*e);
-        bool ctrlLetter = (e->modifiers() & Qt::ControlModifier) && !codes.empty() && codes.front() < 27 &&
-                          e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
-        if (ctrlLetter && (e->key() == Qt::Key_Z || e->key() == Qt::Key_Y)) {
+        const EditKey command = editKey(*e, codes);
+        if (command == EditKey::Undo || command == EditKey::Redo) {
             // Undo and redo are the box's own: Qt keeps no history of a text the model writes.
-            // Ctrl+Shift+Z is redo as Ctrl+Y is.
-            const bool redo = e->key() == Qt::Key_Y || (e->modifiers() & Qt::ShiftModifier);
+            const bool redo = command == EditKey::Redo;
             dispatch([this, b, redo] {
                 reportEdit();
                 b->keyPress(redo ? plat::kKeyRedo : plat::kKeyUndo);
             });
             return;
         }
-        if (ctrlLetter && isEditShortcut(e->key())) {
+        if (command == EditKey::QtCommand) {
             // Copy, cut, paste and select-all: KeyPress may cancel them, then Qt does them.
             int code = codes.front();
             dispatch([this, b, code, e] {
@@ -356,41 +427,22 @@ protected:
         });
     }
 
-    // The box's edit menu: undo and redo from the model's history, the clipboard commands
-    // from Qt, whose edits reach the model as any edit of Qt does.
+    // The box's edit menu, undo and redo from the model's history.
     void contextMenuEvent(QContextMenuEvent* e) override {
         plat::TextBox* b = box_();
         if (!b) return QLineEdit::contextMenuEvent(e);
         dispatch([this] { reportEdit(); });
-        QMenu menu(this);
-        const bool editable = !isReadOnly();
-        const bool selected = hasSelectedText();
-        auto add = [&menu](const char* caption, bool enabled, auto run) {
-            QAction* action = menu.addAction(QString::fromUtf8(caption));
-            action->setEnabled(enabled);
-            QObject::connect(action, &QAction::triggered, &menu, run);
+        auto step = [this](void (plat::TextBox::*command)()) {
+            return [this, command] {
+                if (plat::TextBox* t = box_()) dispatch([t, command] { (t->*command)(); });
+            };
         };
-        add("元に戻す(&U)", b->canUndo(), [this] { if (plat::TextBox* t = box_()) dispatch([t] { t->undo(); }); });
-        add("やり直し(&R)", b->canRedo(), [this] { if (plat::TextBox* t = box_()) dispatch([t] { t->redo(); }); });
-        menu.addSeparator();
-        add("切り取り(&T)", editable && selected, [this] { cut(); });
-        add("コピー(&C)", selected, [this] { copy(); });
-        add("貼り付け(&P)", editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
-        add("削除(&D)", editable && selected, [this] { del(); });
-        menu.addSeparator();
-        add("すべて選択(&A)", !text().isEmpty() && selectedText() != text(), [this] {
-            selectAll();
-            dispatch([this] { reportEdit(); });
-        });
-        menu.exec(e->globalPos());
+        const History history{b->canUndo(), b->canRedo(), step(&plat::TextBox::undo), step(&plat::TextBox::redo)};
+        execEditMenu(*this, e->globalPos(), history, [this] { dispatch([this] { reportEdit(); }); });
     }
 
 private:
     plat::TextBox* box_() const { return static_cast<plat::TextBox*>(control()); }
-
-    static bool isEditShortcut(int key) {
-        return key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X || key == Qt::Key_A;
-    }
 
     std::pair<int, int> qtSelection() const {
         if (hasSelectedText()) return {selectionStart(), static_cast<int>(selectedText().size())};
@@ -546,7 +598,10 @@ public:
         QLineEdit* edit = editable ? lineEdit() : nullptr;
         QString before = edit ? edit->text() : QString();
         int caret = edit ? edit->cursorPosition() : 0;
-        if (currentIndex() != c->listIndex()) setCurrentIndex(c->listIndex());
+        // Text typed over a chosen item leaves Qt's position as Qt leaves it: moving it would
+        // write the text anew and lose the line edit's history of the typing.
+        const bool typedOver = edit && c->listIndex() == -1 && edit->text() == qs(c->text());
+        if (currentIndex() != c->listIndex() && !typedOver) setCurrentIndex(c->listIndex());
         if (editable && currentText() != qs(c->text())) setEditText(qs(c->text()));
         if (edit && edit->text() == before && edit->cursorPosition() != caret) edit->setCursorPosition(caret);
     }
@@ -555,6 +610,14 @@ private:
     void hookLineEdit() {
         QLineEdit* edit = lineEdit();
         edit->installEventFilter(new ControlHook(*this, edit));
+        // The same edit menu as a text box's, undo and redo from the line edit's history.
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this, [edit](const QPoint& at) {
+            execEditMenu(*edit, edit->mapToGlobal(at),
+                         {edit->isUndoAvailable(), edit->isRedoAvailable(), [edit] { edit->undo(); },
+                          [edit] { edit->redo(); }},
+                         nullptr);
+        });
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (syncing()) return;
             if (auto* c = static_cast<plat::ComboBox*>(control()))
