@@ -246,6 +246,9 @@ public:
     void enableHeightField(bool on);
     // Whether the surcharge-inertia tick counts (see the free function below).
     bool surchargeInertiaCounts();
+    // The height of the surcharge inertia as the upright wall takes it: the box's while the
+    // inertia counts, none otherwise, whatever the box holds.
+    void storeSurchargeInertiaHeight();
     // The user edited the height of the surcharge inertia or the coefficient.
     void txt_1_Edited();
     void txt_ka_Edited();
