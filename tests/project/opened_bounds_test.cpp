@@ -25,6 +25,22 @@ protected:
         saveAs(prog, svc, file);
         return linesOf(file);
     }
+
+    // The wall entered with every result current, saved: its lines, and the judgements of
+    // its panel and of its upright wall's section as they stand.
+    struct Saved {
+        std::vector<std::string> lines;
+        std::string panel, wallCheck;
+    };
+    Saved savedWithResults(fixture::Wall wall, const std::string& name) {
+        fixture::enterWall(prog, wall);
+        const std::string file = path(name);
+        saveAs(prog, svc, file);
+        Saved saved{linesOf(file), prog.form<Form4>().lbl62.caption(), prog.form<Form7>().lbl4.caption()};
+        EXPECT_NE(saved.panel, "");
+        EXPECT_NE(saved.wallCheck, "");
+        return saved;
+    }
 };
 
 struct BrokenCase {
@@ -105,14 +121,7 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
 // case, the cohesion while it is not considered.
 // The file opens with every result, in the earlier 217-line form as in the 220-line one.
 TEST_F(OpenedBounds, ABoxThatTakesNoPartOpensWithTheResults) {
-    fixture::enterWall(prog, fixture::Wall::TwoSided);
-    const std::string saved = path("two-sided.ywd");
-    saveAs(prog, svc, saved);
-    const std::vector<std::string> good = linesOf(saved);
-    const std::string panel = prog.form<Form4>().lbl62.caption();
-    const std::string wallCheck = prog.form<Form7>().lbl4.caption();
-    ASSERT_NE(panel, "");
-    ASSERT_NE(wallCheck, "");
+    const auto [good, panel, wallCheck] = savedWithResults(fixture::Wall::TwoSided, "two-sided.ywd");
     const BrokenCase cases[] = {
         {"Form22", "txt6", "0", "the key's cover without a key"},
         {"Form22", "txt4", "abc", "the heel's cover without a heel"},
@@ -152,14 +161,7 @@ TEST_F(OpenedBounds, ABoxThatTakesNoPartOpensWithTheResults) {
 // seismic check-method dialog or on the section screen (another method's, or a file's)
 // counts for nothing, and the height beside it is neither judged nor read.
 TEST_F(OpenedBounds, AnInertiaHeightOfAMethodWithoutInertiaOpensWithTheResults) {
-    fixture::enterWall(prog, fixture::Wall::TwoSidedSeismic);
-    const std::string saved = path("k1.ywd");
-    saveAs(prog, svc, saved);
-    const std::vector<std::string> good = linesOf(saved);
-    const std::string panel = prog.form<Form4>().lbl62.caption();
-    const std::string wallCheck = prog.form<Form7>().lbl4.caption();
-    ASSERT_NE(panel, "");
-    ASSERT_NE(wallCheck, "");
+    const auto [good, panel, wallCheck] = savedWithResults(fixture::Wall::TwoSidedSeismic, "k1.ywd");
     struct TickCase {
         const char* form;
         const char* tick;
