@@ -56,14 +56,6 @@ std::string refusalMessage(const BoundedBox& entry) {
     return boundsMessage(entry.name, entry.bounds);
 }
 
-bool refuseOutOfBounds(plat::Desktop& desktop, const std::vector<BoundedBox>& table) {
-    const BoundedBox* wrong = firstOutOfBounds(table);
-    if (!wrong) return false;
-    desktop.msgBox(refusalMessage(*wrong), plat::msg::kOk, kErrorTitle);
-    moveTo(*wrong->box);
-    return true;
-}
-
 void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::function<void()>& layOut) {
     // The input screens: design conditions, ground shape, dimensions, sections.
     for (const char* name : {"Form3", "Form23", "Form4", "Form7"})

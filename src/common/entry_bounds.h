@@ -100,9 +100,6 @@ const BoundedBox* firstBrokenRule(const std::vector<BoundedBox>& table);
 // What a box that firstOutOfBounds or firstBrokenRule names is told: the message asking
 // for it, the number message or its range.
 std::string refusalMessage(const BoundedBox& box);
-// Refuses the first box out of bounds: its message in an error box, then the focus in the
-// box with its whole text selected. False when every box is within bounds.
-bool refuseOutOfBounds(plat::Desktop& desktop, const std::vector<BoundedBox>& table);
 // The one check that every command runs before it computes: the first box that breaks
 // any of its rules, in the order the user meets them, is named in an error box, its
 // screen or dialog brought up and the focus put in it, its text selected. False when

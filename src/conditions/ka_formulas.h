@@ -37,8 +37,8 @@ Terms mononobeOkabeTerms(const Angles& a, double thetaK, double Kv);
 // KA from its terms (as computed, or as the design conditions store them).
 double activeCoefficient(const Terms& t);
 
-// Mononobe-Okabe has its active wedge only while α + δ + θk stays below a right angle:
-// the bounds of δ that keep it, for θk and α in degrees. The end is named to two decimals,
+// The active wedge exists only while α + δ + θk stays below a right angle (θk 0 for
+// Coulomb): the bounds of δ that keep it, for θk and α in degrees. The end is named to two decimals,
 // rounded down, so that what the message says of it holds.
 Bounds wedgeDeltaBounds(float thetaK, double alpha);
 

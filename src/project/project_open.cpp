@@ -110,7 +110,7 @@ void applyLines(Program& p, const std::vector<std::string>& texts) {
     applyRange(p, texts, 116, 160);
     step([&] { p.form<Form7>().TEKKIN(); });
     applyRange(p, texts, 161, 216);
-    step([&] { p.sectionSurchargeInertiaHeight = num::readSingle(p.form<Form7>().txt_1.text()); });
+    step([&] { p.form<Form7>().storeSurchargeInertiaHeight(); });
 }
 
 // The design conditions in front, the later screens hidden.

@@ -88,7 +88,7 @@ void Form15::cmd1_Click() {
     // Numbered pages start from a page number that the foot of a page can hold.
     const BoundedBox firstNumber{&txt_P, "最初のページ番号", Bounds{1, false, 9999, false, ""}, chk_P.value() == 1,
                                  "最初のページ番号を入力してください。"};
-    if (refuseOutOfBounds(program_, {firstNumber})) return;
+    if (refuseFirstBroken(program_, {firstNumber})) return;
     const float first = num::readSingle(txt_P.text());
     program_.firstPageNumber = first;
     hide();

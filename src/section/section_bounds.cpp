@@ -35,12 +35,11 @@ std::vector<BoundedBox> coverRules(Program& program) {
 }  // namespace
 
 std::vector<BoundedBox> sectionBoundedBoxes(Form7& screen) {
-    // An empty KA is asked for when a bar is chosen; the inertia height counts while it
-    // can be typed.
+    // An empty KA is asked for when a bar is chosen; the inertia height counts where the
+    // surcharge inertia enters the upright wall, whatever the screen was last laid out for.
     return {
         {&screen.txt_ka, "主働土圧係数", bounds::kCoefficientPositive, !screen.txt_ka.text().empty()},
-        {&screen.txt_1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone,
-         screen.txt_1.visible() && screen.txt_1.enabled()},
+        {&screen.txt_1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, screen.surchargeInertiaCounts()},
     };
 }
 

@@ -14,14 +14,15 @@
 #include "section/section_screen.h"
 
 void Form7::takeOverFromDimensions() {
-    // A coefficient to be computed needs a section δ its formula takes.
-    if (designChoices(program_).kaMode == KaMode::Computed && refuseFirstBroken(program_, {wedgeRule()})) return;
     try {
         TEKKIN();
     } catch (const num::CalcFault&) {
         showCannotCompute(program_);
         return;
     }
+    // A coefficient to be computed needs a section δ its formula takes beside the rear face
+    // of this wall, as the slab model has just measured it.
+    if (designChoices(program_).kaMode == KaMode::Computed && refuseFirstBroken(program_, {wedgeRule()})) return;
     setTop(0);
     setLeft(0);
     show();

@@ -1,6 +1,7 @@
 // The earth-pressure coefficient KA of the upright wall's section design: computed on the
 // rear wall's back face (angle θ of the slab model) with the section's wall friction δ, or
 // typed; and the two buttons that switch between the modes.
+#include <cmath>
 #include <optional>
 
 #include "common/numbers.h"
@@ -11,8 +12,15 @@
 #include "conditions/design_choices.h"
 #include "conditions/ka_formulas.h"
 #include "section/section_screen.h"
+#include "stability/dimension_screen.h"
+#include "stability/stability_rules.h"
 
 namespace {
+
+// Coulomb's formula gives the coefficient: the normal case, and the seismic method K2.
+bool coulomb(const DesignChoices& choices) {
+    return choices.normal() || choices.seismicMethod == SeismicMethod::K2;
+}
 
 // KA on the rear wall's back face θ with the section's δ.
 ka::Angles angles(const Program& p) { return {p.backfillPhi, p.deltaSection, p.rearFaceTheta, p.groundSlope}; }
@@ -26,9 +34,8 @@ double mononobeOkabe(Program& p) {
 // KA by the formula of the load case and method; none where neither gives one.
 std::optional<float> formulaKa(Program& p) {
     const DesignChoices choices = designChoices(p);
+    if (coulomb(choices)) return num::store(ka::activeCoefficient(ka::coulombTerms(angles(p))));
     const SeismicMethod method = choices.seismicMethod;
-    if (choices.normal() || method == SeismicMethod::K2)
-        return num::store(ka::activeCoefficient(ka::coulombTerms(angles(p))));
     if (method == SeismicMethod::K1 || method == SeismicMethod::D1) return num::store(mononobeOkabe(p));
     return std::nullopt;
 }
@@ -88,17 +95,40 @@ void Form7::cmd4_Click() {
 }
 
 BoundedBox Form7::wedgeRule() {
-    Form3& conditions = program_.form<Form3>();
+    Program& p = program_;
+    Form3& conditions = p.form<Form3>();
     const ConditionBox& row = conditionBox(&Form3::txt12);
     BoundedBox rule{&conditions.txt12, boundsName(row, conditions.opt_D.value()), row.bounds, false};
     rule.bringUp = [&conditions] { conditions.bringToFront(); };
-    if (!designChoices(program_).mononobeOkabe()) return rule;
-    try {
-        rule.bounds = ka::wedgeDeltaBounds(ka::seismicTheta(program_.seismicKh, program_.seismicKv),
-                                           program_.rearFaceTheta);
-        rule.applies = true;
-    } catch (const num::CalcFault&) {
-        // θk cannot be had: the coefficient's own calculation says so.
+    const DesignChoices choices = designChoices(p);
+    float thetaK = 0;
+    if (choices.mononobeOkabe()) {
+        try {
+            thetaK = ka::seismicTheta(p.seismicKh, p.seismicKv);
+        } catch (const num::CalcFault&) {
+            // θk cannot be had: the coefficient's own calculation says so.
+            return rule;
+        }
+    } else if (!coulomb(choices)) {
+        return rule;
+    }
+    rule.bounds = ka::wedgeDeltaBounds(thetaK, p.rearFaceTheta);
+    rule.applies = true;
+    if (rule.bounds.high > rule.bounds.low) return rule;
+
+    // Not even δ = 0 leaves a wedge: the rear face is to lean less than 90° − θk, by the
+    // least angle δ's range names (0.01°), so that δ = 0 is taken once the width is. Its
+    // outer batter rB − rT − rI then stays below hR·tan(89.99° − θk) over the rear wall's
+    // height hR = H1 − t + H2 above the slab.
+    for (BoundedBox& width : dimensionRules(p)) {
+        if (width.box != &p.form<Form4>().txt15) continue;
+        const double height = double(p.backSoilHeight) - p.slabThickness + p.rearWallUpperHeight;
+        const double widest = double(p.rearWallTopWidth) + p.rearWallInnerBatter +
+                              height * std::tan(num::rad(89.99 - thetaK));
+        width.bounds.high = std::floor(widest * 100) / 100;
+        width.bounds.highOpen = true;
+        width.between = {};
+        return width;
     }
     return rule;
 }

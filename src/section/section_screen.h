@@ -246,6 +246,9 @@ public:
     void enableHeightField(bool on);
     // Whether the surcharge-inertia tick counts (see the free function below).
     bool surchargeInertiaCounts();
+    // The height of the surcharge inertia as the upright wall takes it: the box's while the
+    // inertia counts, none otherwise, whatever the box holds.
+    void storeSurchargeInertiaHeight();
     // The user edited the height of the surcharge inertia or the coefficient.
     void txt_1_Edited();
     void txt_ka_Edited();
@@ -256,9 +259,11 @@ public:
     // give (φ revised after it was computed, as the earlier program allowed) is kept as
     // typed, so that the rows built on it stand and the paper derives no other figure.
     void keepKaNoLongerGiven();
-    // The section δ beside the rear face's θ and θk: a Mononobe-Okabe coefficient has its
-    // wedge only while θ + δ + θk stays below a right angle. The box is on the design
-    // conditions; the rule applies only where that formula gives the coefficient.
+    // The section δ beside the rear face's θ of the slab model and θk: the coefficient has
+    // its wedge only while θ + δ + θk stays below a right angle (θk 0 for Coulomb). The box
+    // is on the design conditions; the rule applies where a formula gives the coefficient.
+    // Where the face leans so far that no δ leaves a wedge, the rear wall's width at the
+    // slab, which makes the lean, is named with the widths that leave one.
     BoundedBox wedgeRule();
     // Slab reaction and load model from the stability result.
     void TEKKIN();

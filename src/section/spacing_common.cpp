@@ -308,7 +308,7 @@ void Form7::computeRequiredSpacing(int loc) {
     // 2. The upright wall takes KA as the box shows it, and the inertia height.
     if (r.member == SectionMember::Wall) {
         p.activeCoefficientSection = num::readSingle(txt_ka.text());
-        p.sectionSurchargeInertiaHeight = num::readSingle(txt_1.text());
+        storeSurchargeInertiaHeight();
     }
     // 3. Slab model from the current stability result; without one there is nothing to
     // design for.

@@ -149,6 +149,10 @@ void wallForces(Program& program, int loc) { WallForces(program, loc).run(); }
 
 bool Form7::surchargeInertiaCounts() { return ::surchargeInertiaCounts(program_); }
 
+void Form7::storeSurchargeInertiaHeight() {
+    program_.sectionSurchargeInertiaHeight = surchargeInertiaCounts() ? num::readSingle(txt_1.text()) : 0;
+}
+
 bool surchargeInertiaCounts(const Program& program) {
     const auto* sections = static_cast<const Form7*>(program.find(Form7::kName));
     if (!sections || sections->chk_1.value() != 1) return false;

@@ -270,8 +270,11 @@ Form21::Form21(Program& program) : plat::Form(program, kName, plat::FormKind::Di
     fields_.add(txt1, {.next = cmd1, .onEdit = [this] { stale_.changed(txt1); }});
 }
 
+// The height takes part where the surcharges' inertia is ticked and the method adds it
+// (K2, D1): a tick left from another method counts for nothing.
 std::vector<BoundedBox> Form21::boundedBoxes() {
-    return {{&txt1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, chk1.value() == 1,
+    const bool counts = chk1.value() == 1 && designChoices(program_).withHeights();
+    return {{&txt1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, counts,
              "上載荷重の慣性力の作用位置を入力して下さい。"}};
 }
 

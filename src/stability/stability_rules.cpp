@@ -1,6 +1,8 @@
 #include "stability/stability_rules.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/numbers.h"
 #include "conditions/condition_boxes.h"
@@ -24,6 +26,33 @@ std::function<std::string()> pairRule(const plat::TextBox& self, const plat::Tex
         if (self.text().empty()) return kDimensionMissing;
         if (num::parse(self.text()) == 0) return halfGone;
         return "";
+    };
+}
+
+// The slab is thinner than each wall is high above the underside: the rear wall H1 + H2,
+// and the front wall H4 + H3 of the one-sided shape (the symmetric wall's front is its
+// rear). A wall no higher than the slab has no height above it to carry the soil, and
+// the calculation divides by that height. Heights that break their own rules are named
+// for themselves first.
+std::function<std::string()> slabBelowTheWalls(Form4& d, Program& program, const std::string& name) {
+    return [&d, &program, name]() -> std::string {
+        std::vector<std::pair<float StabilityValues::*, float StabilityValues::*>> walls{
+            {&StabilityValues::backSoilHeight, &StabilityValues::rearWallUpperHeight}};
+        if (designChoices(program).oneSided())
+            walls.push_back({&StabilityValues::frontSoilHeight, &StabilityValues::frontWallUpperHeight});
+        double lowest = bounds::kLength.high;
+        for (const auto& [soil, above] : walls) {
+            double height = 0;
+            for (float StabilityValues::*part : {soil, above}) {
+                const DimensionBox& row = dimensionBox(part);
+                const std::string& text = (d.*row.box).text();
+                if (!withinBounds(text, row.bounds)) return "";
+                height += num::parse(text);
+            }
+            lowest = std::min(lowest, height);
+        }
+        const Bounds below{bounds::kLength.low, false, num::parse(num::shortForm(num::store(lowest))), true, "m"};
+        return withinBounds(d.txt17.text(), below) ? "" : boundsMessage(name, below);
     };
 }
 
@@ -53,6 +82,7 @@ std::vector<BoundedBox> dimensionRules(Program& program) {
         if (entry.box == &d.txt18) entry.between = pairRule(d.txt18, d.txt12, kToeHalfGone);
         if (entry.box == &d.txt16) entry.between = pairRule(d.txt16, d.txt19, kHeelHalfGone);
         if (entry.box == &d.txt19) entry.between = pairRule(d.txt19, d.txt16, kHeelHalfGone);
+        if (entry.box == &d.txt17) entry.between = slabBelowTheWalls(d, program, entry.name);
         entry.bringUp = [&program] { bringDimensionsToFront(program); };
     }
     return rules;

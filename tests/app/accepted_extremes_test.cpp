@@ -17,6 +17,7 @@
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -178,6 +179,75 @@ TEST(AcceptedExtremes, WhereAFormulaEndsTheBoxIsNamed) {
     fixture::checkAgain(p);
     EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
     EXPECT_TRUE(p.checkCurrent());
+}
+
+}  // namespace
+
+namespace {
+
+// The rear wall's back face, leaning θ from the vertical by its outer batter rB − 0.3 over
+// its height 2.5 − 0.4 + 0.3 = 2.4 m above the slab, carries the section's earth pressure
+// only while θ + δ + θk stays below a right angle (θk 0 for Coulomb). The hand-over
+// "断面計算 >" names the section δ with the range that keeps the wedge, worked out from the
+// face of the wall as it is now; where not even δ = 0 keeps it, the rear wall's width at
+// the slab, with the widths that leave the face lean enough:
+// - Coulomb (normal case), rB 3.3: θ = atan(3.0 / 2.4) = 51.34°, δ < 90 − 51.34 = 38.65;
+// - Mononobe-Okabe (K1, Kh 0.2, θk = atan 0.2 = 11.31°), rB 1.3: θ = atan(1.0 / 2.4) =
+//   22.62°, δ < 90 − 11.31 − 22.62 = 56.07;
+// - the same, rB 20.3: θ = atan(20 / 2.4) = 83.16° leaves no δ; θ < 89.99 − 11.31 = 78.68°
+//   needs rB < 0.3 + 2.4·tan 78.68° = 0.3 + 2.4 × 4.9955 = 12.28 m.
+TEST(AcceptedExtremes, WhereTheRearFaceLeavesNoWedgeTheBoxIsNamed) {
+    struct Case {
+        const char* name;
+        fixture::Wall wall;
+        const char* rearWidth;
+        const char* delta;
+        const char* message;
+        const char* form;
+        const char* box;
+        const char* corrected;  // the box put right within the range named
+    };
+    const Case cases[] = {
+        {"Coulomb", fixture::Wall::HeelToeKey, "3.3", "60", "断面計算時の壁面摩擦角は0以上38.65゜未満で入力してください。",
+         "Form3", "txt12", "38.64"},
+        {"Mononobe-Okabe", fixture::Wall::TwoSidedSeismic, "1.3", "60",
+         "断面計算時の壁面摩擦角は0以上56.07゜未満で入力してください。", "Form3", "txt12", "56.06"},
+        {"no δ at all", fixture::Wall::TwoSidedSeismic, "20.3", "0", "後壁の下端幅は0.01以上12.28m未満で入力してください。",
+         "Form4", "txt15", "12.27"},
+    };
+    for (const Case& c : cases) {
+        ProgramWithMainWindow run;
+        Program& p = run.prog;
+        fixture::enterWall(p, c.wall);
+        Form3& conditions = p.form<Form3>();
+        conditions.bringToFront();
+        screen_input::typeOver(conditions.txt12, c.delta);
+        auto handOver = [&] {
+            run.svc.clear();
+            p.form<Form3>().cmd3.press();
+            p.form<Form23>().cmd1.press();
+            p.form<Form4>().cmd3.press();  // 安定性の検討
+            EXPECT_TRUE(run.svc.messages.empty()) << c.name << ": " << run.svc.messages[0].text;
+            p.form<Form4>().cmd1.press();  // 断面計算 >
+        };
+        Form4& d = p.form<Form4>();
+        screen_input::typeOver(d.txt9, "0.3");
+        screen_input::typeOver(d.txt10, "0");
+        screen_input::typeOver(d.txt15, c.rearWidth);
+        handOver();
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+        plat::Form& named = p.formByName(c.form);
+        auto& box = static_cast<plat::TextBox&>(*named.control(c.box));
+        EXPECT_TRUE(named.visible()) << c.name;
+        EXPECT_TRUE(box.hasFocus()) << c.name;
+        EXPECT_FALSE(p.form<Form7>().visible()) << c.name;
+
+        screen_input::typeOver(box, c.corrected);
+        handOver();
+        EXPECT_TRUE(run.svc.messages.empty()) << c.name << ": " << run.svc.messages[0].text;
+        EXPECT_TRUE(p.form<Form7>().visible()) << c.name;
+        EXPECT_FALSE(p.form<Form7>().txt_ka.text().empty()) << c.name;
+    }
 }
 
 }  // namespace

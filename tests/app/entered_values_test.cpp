@@ -40,8 +40,9 @@ const BoxKind kUnitWeight{"soil unit weight", [](Program& p) -> plat::TextBox& {
                           pressConditions, [](Program& p) { return p.soilUnitWeight; }};
 const BoxKind kStrength{"concrete strength", [](Program& p) -> plat::TextBox& { return p.form<Form3>().txt2; },
                         pressConditions, [](Program& p) { return p.concreteStrength; }};
-const BoxKind kLength{"back-soil height H1", [](Program& p) -> plat::TextBox& { return p.form<Form4>().txt5; },
-                      pressStability, [](Program& p) { return p.backSoilHeight; }};
+// A length no wall can do without, one that no rule between boxes holds to the others.
+const BoxKind kLength{"front wall top width", [](Program& p) -> plat::TextBox& { return p.form<Form4>().txt7; },
+                      pressStability, [](Program& p) { return p.frontWallTopWidth; }};
 const BoxKind kLengthOrNone{"rear wall height H2", [](Program& p) -> plat::TextBox& { return p.form<Form4>().txt6; },
                             pressStability, [](Program& p) { return p.rearWallUpperHeight; }};
 const BoxKind kCover{"upright wall cover", [](Program& p) -> plat::TextBox& { return p.form<Form22>().txt1; },
@@ -60,8 +61,8 @@ constexpr const char* kGammaRange = "土の単位体積重量は1以上1000kN/m3
 constexpr const char* kGammaText = "土の単位体積重量は数値で入力してください。";
 constexpr const char* kFcRange = "コンクリートの設計基準強度は1以上1000N/mm2以下で入力してください。";
 constexpr const char* kFcText = "コンクリートの設計基準強度は数値で入力してください。";
-constexpr const char* kH1Range = "寸法H1は0.01以上1000m以下で入力してください。";
-constexpr const char* kH1Text = "寸法H1は数値で入力してください。";
+constexpr const char* kWidthRange = "前壁の天端幅は0.01以上1000m以下で入力してください。";
+constexpr const char* kWidthText = "前壁の天端幅は数値で入力してください。";
 constexpr const char* kH2Range = "寸法H2は0または0.01以上1000m以下で入力してください。";
 constexpr const char* kH2Text = "寸法H2は数値で入力してください。";
 constexpr const char* kCoverRange = "たて壁のかぶり厚さは1以上1000mm以下で入力してください。";
@@ -76,10 +77,10 @@ const TextCase kTextCases[] = {
     {&kStrength, "2,8", kFcText},          {&kStrength, "nan", kFcText},
     {&kStrength, "1e-30", kFcRange},       {&kStrength, "0.019", kFcRange},
     {&kStrength, "０", kFcRange},           {&kStrength, "２４", "", 24},
-    {&kLength, "2,8", kH1Text},            {&kLength, "2.8m", kH1Text},
-    {&kLength, "inf", kH1Text},            {&kLength, "1e999", kH1Text},
-    {&kLength, "1e-30", kH1Range},         {&kLength, "0.019", "", 0.019f},
-    {&kLength, "０", kH1Range},             {&kLength, "２．８", "", 2.8f},
+    {&kLength, "2,8", kWidthText},            {&kLength, "2.8m", kWidthText},
+    {&kLength, "inf", kWidthText},            {&kLength, "1e999", kWidthText},
+    {&kLength, "1e-30", kWidthRange},         {&kLength, "0.019", "", 0.019f},
+    {&kLength, "０", kWidthRange},             {&kLength, "２．８", "", 2.8f},
     {&kLengthOrNone, "2,8", kH2Text},      {&kLengthOrNone, "inf", kH2Text},
     {&kLengthOrNone, "1e-30", kH2Range},   {&kLengthOrNone, "0.019", "", 0.019f},
     {&kLengthOrNone, "０", "", 0},          {&kLengthOrNone, "０．２４", "", 0.24f},

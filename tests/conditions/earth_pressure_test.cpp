@@ -159,6 +159,39 @@ TEST_F(EarthPressure, KaButtonWithARefusedInputMarksNothingComputed) {
     EXPECT_EQ(f->txt15.text(), "0.3");
 }
 
+// Both buttons read the whole screen before they compute (HENSUU first): a box they do not
+// work their figure from, holding a number no program holds, is named too, and the figure
+// in their own box stays as it was. An empty one is no matter of theirs: the forward
+// command asks for it.
+TEST_F(EarthPressure, ButtonsNameAnyBoxOfTheScreenTheyRead) {
+    struct Case {
+        plat::CommandButton Form3::*button;
+        plat::TextBox Form3::*own;
+    };
+    for (const Case& c : {Case{&Form3::cmd6, &Form3::txt15}, Case{&Form3::cmd7, &Form3::txt10}}) {
+        inputs("30", "0.6", "20");
+        f->txt15.setText("0.3");
+        f->txt5.setText("1e999");
+        f->txt6.setText("");
+        prog.seismicKh = 0.2f;
+        svc.clear();
+        (f->*c.button).press();
+        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"土の単位体積重量は数値で入力してください。"});
+        EXPECT_TRUE(f->txt5.hasFocus());
+        EXPECT_EQ((f->*c.own).text(), c.own == &Form3::txt15 ? "0.3" : "20");
+        EXPECT_FALSE(f->opt2.value());
+        EXPECT_FALSE(prog.deltaComputed.has_value());
+
+        f->txt5.setText("18");
+        svc.clear();
+        (f->*c.button).press();
+        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{});
+        EXPECT_EQ((f->*c.own).text(), c.own == &Form3::txt15 ? "0.297" : "25.68");
+        prog.deltaComputed.reset();
+        f->opt2.setValue(false);
+    }
+}
+
 TEST_F(EarthPressure, DeltaButtonComputesTheSeismicWallFriction) {
     choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic});
     inputs("30", "", "");

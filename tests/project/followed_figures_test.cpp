@@ -37,6 +37,16 @@ void confirmSeismic(ProgramWithMainWindow& run, const char* box, const char* tex
     run.prog.form<Form3>().cmd4.press();
 }
 
+// The seismic dialog opened from its button, another method or region chosen, "ＯＫ".
+void confirmSeismicChoice(ProgramWithMainWindow& run, const char* option) {
+    run.svc.modalScripts.push_back([option](plat::Form& f) {
+        auto& d = static_cast<Form25&>(f);
+        static_cast<plat::OptionButton*>(d.control(option))->userClick();
+        d.cmd1.press();
+    });
+    run.prog.form<Form3>().cmd4.press();
+}
+
 const std::vector<std::string> kSame;
 
 
@@ -80,6 +90,25 @@ const Edit kEdits[] = {
          box.userEdit("20", 2, 0);
      },
      nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "20"); }},
+    // Undo is an edit of the box too: φB 25, then 20, taken back to 25.
+    {"MuFollowsAnUndonePhiB", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "30"); },
+     [](ProgramWithMainWindow& run) {
+         plat::TextBox& box = run.prog.form<Form3>().txt11;
+         screen_input::typeOver(box, "25");
+         screen_input::typeOver(box, "20");
+         box.undo();
+     },
+     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
+    // φB typed where no soil has it, then corrected: μ goes with the refused φB and comes back
+    // with the corrected one.
+    {"MuWithdrawnAndBackWithPhiB", fixture::Wall::HeelToeKey, [](Program& p) { phiB(p, "30"); },
+     [](ProgramWithMainWindow& run) {
+         Form3& c = run.prog.form<Form3>();
+         screen_input::typeOver(c.txt11, "-30");
+         EXPECT_EQ(c.txt9.text(), "");
+         screen_input::typeOver(c.txt11, "35");
+     },
+     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "35"); }},
     {"DeltaWithdrawnByPhi", fixture::Wall::InclinedRear, nullptr,
      [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); }, kDeltaAsked, "txt10",
      [](ProgramWithMainWindow& run) {
@@ -99,6 +128,27 @@ const Edit kEdits[] = {
      [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kDeltaAsked, "txt10",
      [](ProgramWithMainWindow& run) {
          confirmSeismic(run, "Text2", "0.1");
+         run.prog.form<Form3>().cmd7.press();
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    // φ typed and taken back: δ, once withdrawn, is asked for and worked out again.
+    {"DeltaWithdrawnByAnUndonePhi", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) {
+         plat::TextBox& box = run.prog.form<Form3>().txt8;
+         screen_input::typeOver(box, "35");
+         box.undo();
+     },
+     kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) {
+         run.prog.form<Form3>().cmd7.press();
+         run.prog.form<Form3>().cmd6.press();
+     }},
+    // Another seismic method: KA is given again by its button, and δ, worked out from the
+    // seismic input, with it.
+    {"KaWithdrawnByTheMethod", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) { confirmSeismicChoice(run, "opt_K1"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) {
+         confirmSeismicChoice(run, "opt_K1");
          run.prog.form<Form3>().cmd7.press();
          run.prog.form<Form3>().cmd6.press();
      }},
@@ -246,36 +296,101 @@ TEST(MuByTanPhi, TheSlidingCheckFollowsPhiBTypedAfterIt) {
     EXPECT_NE(judgementPanel(run.prog.form<Form4>()).sliding.verdict.caption().find("NG"), std::string::npos);
 }
 
-// δ of 計算する and KA of 計算 over a box holding a number no program holds: the button
-// writes its figure there, and the wall goes on as the fixture wall does.
-TEST(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
+// Kh is read as the design standard has it: typed under the building standard, Cz × Kho
+// under the road standard. A δ worked out from Kh follows the choice of the standard as it
+// follows the seismic dialog: the road wall with Kho 0.2 in region B (Kh 0.17) gives δ 23.42
+// (θk = atan 0.17 = 9.648°, sinΔ = sin 9.648° / sin 30° = 0.3352, Δ = 19.58°, tanδ = 0.5
+// sin 29.23° / (1 - 0.5 cos 29.23°) = 0.4331); chosen the building standard, Kh is the 0.2
+// typed and δ 25.68. The computed δ and KA are withdrawn at the choice; a typed δ stays.
+TEST(DeltaByItsButton, FollowsTheDesignStandardChosenAfterIt) {
+    ProgramWithMainWindow run;
+    fixture::enterWall(run.prog, fixture::Wall::InclinedRear);
+    Form3& c = backToConditions(run.prog);
+    confirmSeismicChoice(run, "opt_B");
+    ASSERT_EQ(c.txt10.text(), "");
+    c.cmd7.press();
+    EXPECT_EQ(c.txt10.text(), "23.42");
+    c.cmd6.press();
+    ASSERT_FALSE(c.txt15.text().empty());
+    ASSERT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+
+    struct Step {
+        plat::OptionButton Form3::*standard;
+        const char* delta;
+    };
+    for (const Step& step : {Step{&Form3::opt_T, "25.68"}, Step{&Form3::opt_D, "23.42"}}) {
+        (c.*step.standard).userClick();
+        EXPECT_EQ(c.txt10.text(), "") << step.delta;
+        EXPECT_NE(run.prog.deltaComputed, 1) << step.delta;
+        EXPECT_EQ(c.txt15.text(), "") << step.delta;
+        c.cmd7.press();
+        EXPECT_EQ(c.txt10.text(), step.delta);
+        EXPECT_EQ(run.prog.deltaComputed, 1) << step.delta;
+    }
+    screen_input::typeOver(c.txt10, "20");
+    c.opt_T.userClick();
+    EXPECT_EQ(c.txt10.text(), "20");
+    EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+}
+
+// δ of 計算する and KA of 計算 over a box holding a number no program holds, typed there
+// or left there by a file (which opens naming the box): the button writes its figure there,
+// and the wall goes on to the screens, the printed pages and the file of the fixture wall.
+using FiguresOverTheirOwnBox = ProjectFixture;
+
+TEST_F(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
     struct Case {
         fixture::Wall wall;
         plat::TextBox Form3::*box;
         plat::CommandButton Form3::*button;
+        const char* control;
+        const char* refusal;  // what the opening of a file with it says
     };
-    for (const Case& k : {Case{fixture::Wall::InclinedRear, &Form3::txt10, &Form3::cmd7},
-                          Case{fixture::Wall::HeelToeKey, &Form3::txt15, &Form3::cmd6}}) {
+    int n = 0;
+    for (const Case& k : {Case{fixture::Wall::InclinedRear, &Form3::txt10, &Form3::cmd7, "txt10",
+                               "安定計算時の壁面摩擦角は数値で入力してください。"},
+                          Case{fixture::Wall::HeelToeKey, &Form3::txt15, &Form3::cmd6, "txt15",
+                               "主働土圧係数は数値で入力してください。"}}) {
         // Both go through the check once more: the second pass settles the choices that
         // only the first one leaves (the effective-area choice of a wall without cohesion).
         ProgramWithMainWindow fresh;
         fixture::enterWall(fresh.prog, k.wall);
         fixture::checkAgain(fresh.prog);
-        ProgramWithMainWindow run;
-        fixture::enterWall(run.prog, k.wall);
-        Form3& c = backToConditions(run.prog);
-        const std::string figure = (c.*k.box).text();
-        screen_input::typeOver(c.*k.box, "1e999");
-        run.svc.clear();
-        (c.*k.button).press();
-        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
-        EXPECT_EQ((c.*k.box).text(), figure);
-        // A δ worked out again leaves KA to be worked out again too.
-        if (c.txt15.text().empty()) c.cmd6.press();
-        fixture::checkAgain(run.prog);
-        EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
-        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
-        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), snapshot::printedReport(fresh.prog, fresh.svc)), kSame);
+        const std::string freshFile = path("fresh" + std::to_string(++n) + ".ywd");
+        saveAs(fresh.prog, fresh.svc, freshFile);
+        const std::string figure = (fresh.prog.form<Form3>().*k.box).text();
+        for (Road road : {Road::Screens, Road::OpenedFile}) {
+            SCOPED_TRACE(std::string(k.control) + (road == Road::Screens ? " typed" : " in a file"));
+            ProgramWithMainWindow run;
+            if (road == Road::Screens) {
+                fixture::enterWall(run.prog, k.wall);
+                screen_input::typeOver(backToConditions(run.prog).*k.box, "1e999");
+            } else {
+                std::vector<std::string> texts = linesOf(freshFile);
+                texts[fixture::fileLine("Form3", k.control) - 1] = "1e999";
+                open(run.prog, run.svc, craft(texts, "over" + std::to_string(n) + ".ywd"));
+                EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{k.refusal});
+                EXPECT_FALSE(run.prog.hasResult());
+            }
+            Form3& c = run.prog.form<Form3>();
+            ASSERT_EQ((c.*k.box).text(), "1e999");
+            run.svc.clear();
+            (c.*k.button).press();
+            EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+            EXPECT_EQ((c.*k.box).text(), figure);
+            // A δ worked out again leaves KA to be worked out again too.
+            if (c.txt15.text().empty()) c.cmd6.press();
+            fixture::checkAgain(run.prog);
+            EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
+            EXPECT_TRUE(run.prog.checkCurrent());
+            EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
+            EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc),
+                                            snapshot::printedReport(fresh.prog, fresh.svc)),
+                      kSame);
+            const std::string saved = path("run" + std::to_string(n) + (road == Road::Screens ? "s" : "f") + ".ywd");
+            saveAs(run.prog, run.svc, saved);
+            EXPECT_EQ(snapshot::differences(linesOf(saved), linesOf(freshFile)), kSame);
+        }
     }
 }
 
@@ -477,6 +592,19 @@ TEST_F(EarlierFigures, AStaleComputedFigureOpensAsTyped) {
         if (k.sectionKaStale) {
             EXPECT_TRUE(printed(report, "主働土圧係数 KA=" + sectionKa)) << k.name;
         }
+
+        // Taken through the screens again, the figures stand as typed: nothing is emptied
+        // and asked for, and the wall ends as the fresh one.
+        earlier.svc.clear();
+        c.cmd3.press();
+        EXPECT_TRUE(earlier.svc.messages.empty()) << k.name << ": " << earlier.svc.messages[0].text;
+        EXPECT_EQ(c.txt10.text(), delta) << k.name;
+        EXPECT_EQ(c.txt15.text(), ka) << k.name;
+        fixture::checkAgain(earlier.prog);
+        EXPECT_TRUE(earlier.svc.messages.empty()) << k.name << ": " << earlier.svc.messages[0].text;
+        EXPECT_TRUE(earlier.prog.checkCurrent()) << k.name;
+        EXPECT_EQ(earlier.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor) << k.name;
+        EXPECT_EQ(earlier.prog.sigmaMax, fresh.prog.sigmaMax) << k.name;
     }
 }
 

@@ -25,6 +25,22 @@ protected:
         saveAs(prog, svc, file);
         return linesOf(file);
     }
+
+    // The wall entered with every result current, saved: its lines, and the judgements of
+    // its panel and of its upright wall's section as they stand.
+    struct Saved {
+        std::vector<std::string> lines;
+        std::string panel, wallCheck;
+    };
+    Saved savedWithResults(fixture::Wall wall, const std::string& name) {
+        fixture::enterWall(prog, wall);
+        const std::string file = path(name);
+        saveAs(prog, svc, file);
+        Saved saved{linesOf(file), prog.form<Form4>().lbl62.caption(), prog.form<Form7>().lbl4.caption()};
+        EXPECT_NE(saved.panel, "");
+        EXPECT_NE(saved.wallCheck, "");
+        return saved;
+    }
 };
 
 struct BrokenCase {
@@ -101,17 +117,11 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
 
 // A box that does not take part in the wall is neither judged nor read, whatever it holds:
 // a cover or a row's spacing of a member the wall has not, a one-sided box of a two-sided
-// wall, the short-term stress of the normal case, the cohesion while it is not considered.
+// wall, the short-term stress and the section's surcharge-inertia height of the normal
+// case, the cohesion while it is not considered.
 // The file opens with every result, in the earlier 217-line form as in the 220-line one.
 TEST_F(OpenedBounds, ABoxThatTakesNoPartOpensWithTheResults) {
-    fixture::enterWall(prog, fixture::Wall::TwoSided);
-    const std::string saved = path("two-sided.ywd");
-    saveAs(prog, svc, saved);
-    const std::vector<std::string> good = linesOf(saved);
-    const std::string panel = prog.form<Form4>().lbl62.caption();
-    const std::string wallCheck = prog.form<Form7>().lbl4.caption();
-    ASSERT_NE(panel, "");
-    ASSERT_NE(wallCheck, "");
+    const auto [good, panel, wallCheck] = savedWithResults(fixture::Wall::TwoSided, "two-sided.ywd");
     const BrokenCase cases[] = {
         {"Form22", "txt6", "0", "the key's cover without a key"},
         {"Form22", "txt4", "abc", "the heel's cover without a heel"},
@@ -123,6 +133,8 @@ TEST_F(OpenedBounds, ABoxThatTakesNoPartOpensWithTheResults) {
         {"Form4", "txt23", "1e999", "the front surcharge of the one-sided shape"},
         {"Form3", "txt13", "1e999", "the short-term stress in the normal case"},
         {"Form3", "txt14", "abc", "the cohesion under しない"},
+        {"Form7", "txt_1", "abc", "the section's inertia height in the normal case"},
+        {"Form7", "txt_1", "1e999", "the section's inertia height in the normal case"},
     };
     for (const BrokenCase& c : cases) {
         for (std::size_t count : {std::size_t{220}, std::size_t{217}}) {
@@ -141,6 +153,41 @@ TEST_F(OpenedBounds, ABoxThatTakesNoPartOpensWithTheResults) {
             // Its text is kept as the file holds it.
             auto* box = static_cast<plat::TextBox*>(run.prog.find(c.form)->control(c.control));
             EXPECT_EQ(box->text(), c.text) << name;
+        }
+    }
+}
+
+// The surcharges' inertia enters the K2 and D1 methods only: under K1 a tick left in the
+// seismic check-method dialog or on the section screen (another method's, or a file's)
+// counts for nothing, and the height beside it is neither judged nor read.
+TEST_F(OpenedBounds, AnInertiaHeightOfAMethodWithoutInertiaOpensWithTheResults) {
+    const auto [good, panel, wallCheck] = savedWithResults(fixture::Wall::TwoSidedSeismic, "k1.ywd");
+    struct TickCase {
+        const char* form;
+        const char* tick;
+        const char* height;
+    };
+    for (const TickCase& c : {TickCase{"Form21", "chk1", "txt1"}, TickCase{"Form7", "chk_1", "txt_1"}}) {
+        for (const char* text : {"abc", "-10", "1e999"}) {
+            const std::string name = std::string(c.form) + "." + c.height + " \"" + text + "\"";
+            std::vector<std::string> texts = good;
+            texts[fixture::fileLine(c.form, c.tick) - 1] = "1";
+            texts[fixture::fileLine(c.form, c.height) - 1] = text;
+            Fresh run;
+            open(run.prog, run.svc, craft(texts, "k1-tick.ywd"));
+            EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{}) << name;
+            EXPECT_TRUE(run.prog.checkCurrent()) << name;
+            EXPECT_EQ(run.prog.form<Form4>().lbl62.caption(), panel) << name;
+            EXPECT_EQ(run.prog.form<Form7>().lbl4.caption(), wallCheck) << name;
+
+            // The stability check and the stress check judge it the same way.
+            run.prog.form<Form3>().cmd3.press();
+            run.prog.form<Form23>().cmd1.press();
+            run.prog.form<Form4>().cmd3.press();
+            run.prog.form<Form4>().cmd1.press();
+            run.prog.form<Form7>().cmd1.press();
+            EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{}) << name;
+            EXPECT_TRUE(run.prog.checkCurrent()) << name;
         }
     }
 }

@@ -147,11 +147,12 @@ TEST_F(SpacingTest, KaPresentRaisesNoQuestion) {
 // ---- upright wall ----
 
 TEST_F(SpacingTest, WallMidHeightNormalCaseIsBondGoverned) {
+    // The normal case adds no inertia: a height left in its box is not read.
     f().txt_1.setText("1.5");
     f().cbo1.userPick(4);  // "  D16"
     EXPECT_TRUE(svc.messages.empty());
     EXPECT_EQ(prog.activeCoefficientSection, 0.283f);
-    EXPECT_EQ(prog.sectionSurchargeInertiaHeight, 1.5f);
+    EXPECT_EQ(prog.sectionSurchargeInertiaHeight, 0.0f);
     EXPECT_FLOAT_EQ(prog.rearFaceTheta, 1.0230305f);
     EXPECT_FLOAT_EQ(prog.sectionPAX[1], 3.4235456f);
     EXPECT_FLOAT_EQ(prog.sectionDeltaPAX[1], 3.1699498f);

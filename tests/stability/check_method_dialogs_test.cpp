@@ -189,6 +189,11 @@ TEST_P(Form21Ok, ChecksInOrder) {
     const Form21Case& c = GetParam();
     prog.foundationCohesion = c.cohesion;
     prog.surchargeInertiaHeight = 7;
+    // The surcharges' inertia is offered by the methods that add it.
+    if (c.inertia) {
+        choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::K2});
+        prog.form<Form4>().show();
+    }
     whileShown<Form21>([&](Form21& d) {
         for (const char* o : c.options) static_cast<plat::OptionButton*>(d.control(o))->userClick();
         if (c.inertia) {
@@ -233,18 +238,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without the inertia the height takes no part: whatever its box holds (a file may leave
-// one there) is neither judged nor read.
+// one there) is neither judged nor read. Nor under K1, which adds no inertia of the
+// surcharges, with a tick left from another method or a file.
 TEST_F(CheckMethodDialogs, AHeightThatTakesNoPartIsNeitherJudgedNorRead) {
-    prog.surchargeInertiaHeight = 7;
-    whileShown<Form21>([](Form21& d) {
-        d.opt1.userClick();
-        d.opt5.userClick();
-        d.txt1.setText("1e999");
-        d.cmd1.press();
-    });
-    EXPECT_TRUE(svc.messages.empty()) << svc.messages[0].text;
-    EXPECT_FALSE(prog.form<Form21>().visible());
-    EXPECT_EQ(prog.surchargeInertiaHeight, 0.0f);
+    for (bool tickedUnderK1 : {false, true}) {
+        prog.surchargeInertiaHeight = 7;
+        if (tickedUnderK1)
+            choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::K1});
+        whileShown<Form21>([tickedUnderK1](Form21& d) {
+            d.opt1.userClick();
+            d.opt5.userClick();
+            if (tickedUnderK1) d.chk1.setValue(1);
+            d.txt1.setText("1e999");
+            d.cmd1.press();
+        });
+        EXPECT_TRUE(svc.messages.empty()) << tickedUnderK1 << ": " << svc.messages[0].text;
+        EXPECT_FALSE(prog.form<Form21>().visible()) << tickedUnderK1;
+        EXPECT_EQ(prog.surchargeInertiaHeight, 0.0f) << tickedUnderK1;
+    }
 }
 
 TEST_F(CheckMethodDialogs, InertiaBoxEnablesAndClearsItsHeight) {
@@ -314,6 +325,7 @@ TEST_F(CheckMethodDialogs, HeightFieldEditInvalidatesAndEnterMovesToOk) {
 // A height no number of the program can hold is asked for again instead of ending the program.
 TEST_F(CheckMethodDialogs, HeightTooLargeIsAskedForAgain) {
     prog.surchargeInertiaHeight = 1.5f;
+    choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::D1});
     whileShown<Form21>([this](Form21& d) {
         d.opt1.setValue(true);
         d.opt5.setValue(true);

@@ -367,27 +367,34 @@ TEST_F(StabilityCommand, MissingVerticalComponentIsProposedAndTheCheckWaits) {
     EXPECT_NE(prog.sigmaMax, 0);
 }
 
-TEST_F(StabilityCommand, WallThatCannotBeComputedIsReportedOnceAndLeavesNoResult) {
+// Every value within its bounds, but a front wall without height above the slab (H4 0.4 and
+// H3 0 over a 0.4 m slab), whose fill's widening over its batter the calculation would
+// divide by: the slab is named with the thicknesses that leave both walls a height, the
+// least of H1 + H2 = 2.8 and H4 + H3 = 0.4, before anything is computed.
+TEST_F(StabilityCommand, AWallNoHigherThanItsSlabIsNamedAtTheSlab) {
     readyOneSided();
-    // Every value within its bounds, but a front wall without height above the slab: the
-    // fill's widening over its batter divides by that height.
     for (const char* name : {"txt12", "txt16", "txt18", "txt19", "txt3"}) box(name).setText("0");
     box("txt4").setText("0.4");
     f().Frame2.setVisible(false);
-    makeResultsValid();
-    f().txt5.setFocus();
     f().cmd3.press();
-    ASSERT_EQ(svc.messages.size(), 1u);
-    EXPECT_EQ(svc.messages[0].title, "エラーメッセージ");
-    EXPECT_EQ(svc.messages[0].text, "入力された値では安定計算ができません。");
-    EXPECT_TRUE(stabilityInvalid());
-    EXPECT_TRUE(toolbarOff());
-    for (const plat::Label* l : {&f().lbl46, &f().lbl52, &f().lbl53, &f().lbl54, &f().lbl56, &f().lbl62, &f().lbl64,
-                                 &f().lbl66, &f().lbl67, &f().lbl70}) {
-        EXPECT_FALSE(l->visible()) << l->name();
-    }
-    EXPECT_TRUE(focused(f().txt5) || focused(f().cmd3));
-    EXPECT_FALSE(focused(f().cmd1));
+    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"底版の厚さは0.01以上0.4m未満で入力してください。"});
+    EXPECT_TRUE(focused(f().txt17));
+    EXPECT_EQ(prog.sigmaMax, 0);
+
+    // The front wall given 0.1 m above the slab: the wall is computed.
+    box("txt3").setText("0.1");
+    svc.clear();
+    f().cmd3.press();
+    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_NE(prog.sigmaMax, 0);
+
+    // The two-sided wall has no front heights of its own: its rear wall's H1 + H2 bounds
+    // the slab (2.5 + 0.3 = 2.8).
+    choice_input::setDesignChoices(prog, {.groundShape = GroundShape::Symmetric});
+    box("txt17").setText("2.8");
+    svc.clear();
+    f().cmd3.press();
+    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"底版の厚さは0.01以上2.8m未満で入力してください。"});
 }
 
 // A number too large for the program is a slip in its box: named with the range, or as
@@ -408,12 +415,25 @@ TEST_F(StabilityCommand, ANumberTooLargeForTheProgramIsNamed) {
     }
 }
 
+// A wall the calculation cannot go on with (no load case): reported once, no result, the
+// panel, saving, preview and print off, the focus kept on the dimension screen.
 TEST_F(StabilityCommand, NoLoadCaseIsReportedInsteadOfComputed) {
     readyOneSided();
     prog.form<Form3>().opt3.setValue(false);
+    makeResultsValid();
+    f().txt5.setFocus();
     f().cmd3.press();
     EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"入力された値では安定計算ができません。"});
+    EXPECT_EQ(svc.messages[0].title, "エラーメッセージ");
     EXPECT_EQ(prog.sigmaMax, 0);
+    EXPECT_TRUE(stabilityInvalid());
+    EXPECT_TRUE(toolbarOff());
+    for (const plat::Label* l : {&f().lbl46, &f().lbl52, &f().lbl53, &f().lbl54, &f().lbl56, &f().lbl62, &f().lbl64,
+                                 &f().lbl66, &f().lbl67, &f().lbl70}) {
+        EXPECT_FALSE(l->visible()) << l->name();
+    }
+    EXPECT_TRUE(focused(f().txt5) || focused(f().cmd3));
+    EXPECT_FALSE(focused(f().cmd1));
 }
 
 }  // namespace
