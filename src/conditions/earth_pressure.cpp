@@ -106,8 +106,12 @@ void Form3::cmd7_Click() {
         showCannotCompute(p);
         return;
     }
-    txt10.setText(figureText(delta));
+    // Computed again as it was, δ changes nothing built on it, as KA's 計算 does.
+    const std::string shown = figureText(delta);
+    const bool same = p.deltaComputed == 1 && txt10.text() == shown;
+    txt10.setText(shown);
     p.deltaComputed = 1;
+    if (same) return;
 
     // δ of the stability calculation changed: what is worked out from it follows, and
     // every result built on it is stale, as after an edit of the δ box.

@@ -12,6 +12,7 @@
 #include "stability/dimension_screen.h"
 #include "support/choice_input.h"
 #include "support/program_fixture.h"
+#include "support/screen_input.h"
 #include "support/scripted_services.h"
 #include "support/standing_results.h"
 
@@ -280,6 +281,36 @@ TEST_F(EarthPressure, DeltaButtonDropsAComputedKaAndTheResults) {
     EXPECT_EQ(prog.sigmaMax, 0.0f);
     EXPECT_FALSE(dimensions.visible());
     EXPECT_FALSE(button(prog.form<MDIForm1>().Toolbar1, ToolbarButton::Preview).enabled);
+}
+
+// Pressed again over the δ it computed, the button confirms it: a computed KA and the
+// results stand. Another δ (the coefficients changed) drops them, as above.
+TEST_F(EarthPressure, DeltaButtonPressedAgainKeepsAComputedKaAndTheResults) {
+    choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::D1});
+    inputs("30", "0.6", "");
+    prog.seismicKh = 0.2f;
+    f->cmd7_Click();
+    ASSERT_EQ(f->txt10.text(), "25.68");
+    f->cmd6.press();
+    ASSERT_TRUE(f->opt2.value());
+    const std::string ka = f->txt15.text();
+    ASSERT_FALSE(ka.empty());
+    fixture::standStabilityResult(prog);
+    const float sigmaMax = prog.sigmaMax;
+    ASSERT_NE(sigmaMax, 0.0f);
+
+    svc.clear();
+    f->cmd7_Click();
+    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(f->txt10.text(), "25.68");
+    EXPECT_EQ(prog.deltaComputed, 1);
+    EXPECT_EQ(f->txt15.text(), ka);
+    EXPECT_TRUE(f->opt2.value());
+    EXPECT_EQ(prog.sigmaMax, sigmaMax);
+
+    // A δ typed over the computed one, then computed again: that is a change.
+    screen_input::typeOver(f->txt10, "20");
+    EXPECT_EQ(f->txt15.text(), "");
 }
 
 TEST_F(EarthPressure, DeltaButtonKeepsATypedKa) {
