@@ -93,11 +93,13 @@ TEST(FormulaOperands, CrowdedWallsBracketEveryNegativeOperand) {
         }
     }
     // The table makes negative operands, so the scan above met some: the effective area
-    // of the resultant outside its base among them.
+    // of the resultant outside its base among them, in the sliding resistance without a
+    // key and in the safety factor with one, and the eccentricity after its minus.
     EXPECT_GE(walls.size(), 2u) << ::testing::PrintToString(bracketed);
-    EXPECT_TRUE(std::any_of(bracketed.begin(), bracketed.end(), [](const std::string& line) {
-        return line.find("RH=C･A'＋ΣV･μ=3.0×(-") != std::string::npos;
-    })) << ::testing::PrintToString(bracketed);
+    for (const char* piece : {"RH=C･A'＋ΣV･μ=3.0×(-", "=(3.0×(-", "/2)－(-"})
+        EXPECT_TRUE(std::any_of(bracketed.begin(), bracketed.end(),
+                                [&](const std::string& line) { return line.find(piece) != std::string::npos; }))
+            << piece << "\n" << ::testing::PrintToString(bracketed);
 }
 
 }  // namespace

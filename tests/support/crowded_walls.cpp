@@ -90,6 +90,17 @@ const std::vector<Wall>& walls() {
          typed(W::RoadSeismic, {{"txt14", "1.0"}, {"txt12", "0"}, {"txt18", "0"}, {"txt16", "0.5"}})},
         {"two-sided seismic, span 1.2, toe and heel 0.3",
          typed(W::TwoSidedSeismic, {{"txt14", "1.2"}, {"txt12", "0.3"}, {"txt16", "0.3"}})},
+        // No heel under a rear wall leaning 30 mm outwards: the back soil is a sliver
+        // beside it, its number beside that with a leader out of it.
+        {"no heel, a sliver of back soil",
+         typed(W::RoadSeismic, {{"txt5", "5.2"}, {"txt6", "0.2"}, {"txt9", "0.23"}, {"txt10", "0.02"}, {"txt15", "0.28"},
+                                {"txt16", "0"}, {"txt19", "0"}, {"txt20", "3.4"}, {"txt22", "12"}})},
+        // A central surcharge caption wider than the span of 2 m at the scale of a wall of
+        // 8 m, over a fill far under the lower front wall's top.
+        {"caption wider than the span, far under the front wall's top",
+         typed(W::RoadSeismic, {{"txt5", "6.9"}, {"txt6", "1.1"}, {"txt3", "0.5"}, {"txt4", "4.9"}, {"txt7", "0.23"},
+                                {"txt8", "0.02"}, {"txt13", "0.28"}, {"txt14", "2.0"}, {"txt17", "0.32"},
+                                {"txt20", "0.8"}, {"txt22", "9.69"}})},
         {"low wall, span 0.8, toe and heel 0.3",
          typed(W::HeelToeKey, {{"txt5", "1.5"}, {"txt4", "0.8"}, {"txt3", "0.3"}, {"txt14", "0.8"}, {"txt12", "0.3"},
                                {"txt16", "0.3"}, {"txt7", "0.25"}, {"txt13", "0.35"}, {"txt9", "0.25"}, {"txt15", "0.35"},

@@ -3,8 +3,10 @@
 // building and the road standard, whose parts and lengths are too small for their numbers
 // and dimension figures at the drawings' scales; and walls whose formulas take negative
 // numbers (a resultant outside a narrow base with cohesion over the effective area, with
-// and without a key, a mid-height section above the back soil's surface). Each is entered through the screens,
-// as the fixture walls are.
+// and without a key, a mid-height section above the back soil's surface); and walls whose
+// drawing has a part too thin for any number in it (a sliver of back soil beside a rear
+// wall leaning outwards) or a central surcharge caption wider than the span far under the
+// lower wall's top. Each is entered through the screens, as the fixture walls are.
 #pragma once
 #include <vector>
 

@@ -21,6 +21,10 @@ using page::Spot;
 
 // A leader's free end stands within this of the ink it names, twips.
 constexpr double kLeaderEnd = 60;
+// A part number's leader keeps this far off every line of another part, twips: one that
+// runs over a corner where another part's line meets its own reads as crossing it. From a
+// sliver of a part it keeps half as far as it starts from the part's own lines.
+constexpr double kLeaderClearance = 15;
 
 
 double distanceTo(const Box& b, double x, double y) {
@@ -269,17 +273,21 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
                 for (const auto& e : ends) {
                     if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !within(outline, e[1])) continue;
                     const double length = std::hypot(e[0].x - e[1].x, e[0].y - e[1].y);
+                    // From a sliver of a part, half as far as the leader starts from its own lines.
+                    const double clearance = std::min(kLeaderClearance, edgeDistance(outline, e[1]) / 2);
                     bool intoOther = false;
                     for (double u = 0; u <= length && !intoOther; u += 5) {
                         const Spot s{e[1].x + (e[0].x - e[1].x) * u / length, e[1].y + (e[0].y - e[1].y) * u / length};
                         for (int other : drawn)
-                            if (other != part && within(outlines[size_t(other)], s)) intoOther = true;
+                            if (other != part && (within(outlines[size_t(other)], s) ||
+                                                  edgeDistance(outlines[size_t(other)], s) < clearance))
+                                intoOther = true;
                     }
                     if (!intoOther) onLeader = true;
                 }
             }
             if (!onLeader) r.faults.push_back(name + " neither inside part " + std::to_string(part) +
-                                              " nor on a leader that ends in it and runs into no other part");
+                                              " nor on a leader that ends in it and runs into or over no other part");
         }
         // Under the base only a part of the slab whose top another part covers.
         if (ink.top > base && !coveredFromAbove(outlines, drawn, part, sc, w))

@@ -230,7 +230,7 @@ Label figureBesideLine(const FigureLabels& labels, const std::string& text, doub
     // stretch, with a leader from just inside that end; beyond the upper end rather.
     const double lo = std::min(y1, y2), hi = std::max(y1, y2);
     l.besideArea = Box{x - kLabelGap - w - kBeyondSide, lo - kBeyondEnd, x + kLabelGap + w + kBeyondSide, hi + kBeyondEnd};
-    l.besideJoin = [x, lo, hi](const Box& ink) -> std::optional<Label::Beside> {
+    l.besideJoin = [x, lo, hi](const Box& ink, const Label::ClearLines&) -> std::optional<Label::Beside> {
         const bool onLeft = ink.right <= x - kLabelGap + 1 && ink.right >= x - kLabelGap - kBeyondSide;
         const bool onRight = ink.left >= x + kLabelGap - 1 && ink.left <= x + kLabelGap + kBeyondSide;
         // Or, where there is no room beside it, across the line's continuation, the line
@@ -301,7 +301,7 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
             l.home = [length, side](const Box& ink) {
                 return side < 0 ? ink.right <= length.from - kLineMargin : ink.left >= length.to + kLineMargin;
             };
-            l.joinedBy = [row, length, side](const Box& ink) {
+            l.joinedBy = [row, length, side](const Box& ink, const Label::ClearLines&) {
                 return leaderWithArrowhead(rowLeader(row, length, side, ink));
             };
         }

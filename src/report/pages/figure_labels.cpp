@@ -12,7 +12,7 @@ namespace {
 
 // How far, in steps of how many twips, a label may move from its spot.
 constexpr double kStep = 15;
-constexpr double kMaxReach = 1500;
+constexpr double kMaxReach = 2100;
 // A label away from its part stands within this distance of it, on a coarser grid, with a
 // leader long enough to be seen.
 constexpr double kLeaderReach = 1500;
@@ -212,7 +212,8 @@ std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, co
             if (label.home && !label.home(box)) continue;
             if (!fits(ink, at)) continue;
             if (!label.joinedBy) return Place{at, {}};
-            std::vector<Segment> leaders = label.joinedBy(box);
+            std::vector<Segment> leaders =
+                label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
             if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
         }
     return std::nullopt;
@@ -321,14 +322,16 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
         for (double left = area.left; left + w <= area.right; left += kLeaderStep) {
             const Spot at{left - ink.all.left, top - ink.all.top};
             const Box box = Ink::at(ink.all, at);
-            const std::optional<Label::Beside> join = label.besideJoin(box);
+            if (!fits(ink, at)) continue;
+            const std::optional<Label::Beside> join =
+                label.besideJoin(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
             if (!join) continue;
             const Segment& leader = join->leader;
             const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
             if (best && join->cost + length >= bestCost) continue;
             std::vector<Segment> leaders = {leader};
             leaders.insert(leaders.end(), join->more.begin(), join->more.end());
-            if (!fits(ink, at) || !joinsClear(leaders, box)) continue;
+            if (!joinsClear(leaders, box)) continue;
             const double cost = join->cost + length + kCrossingCost * linesCrossed(leader);
             if (!best || cost < bestCost) {
                 best = Place{at, std::move(leaders)};

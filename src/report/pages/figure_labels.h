@@ -64,19 +64,22 @@ struct Label {
     std::function<bool(const Box&)> away;
     // Beside its part, where it stands when no own place is clear, if given: an area to look
     // in, and for a place there the leader that joins the label to its part and what the
-    // place costs besides the leader's length (none: the place will not do). The cheapest
-    // clear place is taken; where none is clear, a place by the anchor.
+    // place costs besides the leader's length (none: the place will not do). The join is
+    // asked with a check of whether lines run clear of the other labels and leaders, so
+    // that it may choose among its leaders. The cheapest clear place is taken; where none
+    // is clear, a place by the anchor.
     struct Beside {
         Segment leader;
         double cost;
         std::vector<Segment> more;  // drawn with the leader (an arrowhead)
     };
+    using ClearLines = std::function<bool(const std::vector<Segment>&)>;
     std::optional<Box> besideArea;
-    std::function<std::optional<Beside>(const Box&)> besideJoin;
+    std::function<std::optional<Beside>(const Box&, const ClearLines&)> besideJoin;
     // The lines that join the label to its part where it stands at one of its own places
-    // (a figure beside its length, a caption high over its load), by where its ink stands;
-    // none: it stands there alone.
-    std::function<std::vector<Segment>(const Box&)> joinedBy;
+    // (a figure beside its length, a caption high over its load), by where its ink stands,
+    // asked with the same check as the join beside; none: it stands there alone.
+    std::function<std::vector<Segment>(const Box&, const ClearLines&)> joinedBy;
 };
 
 // One text near its spot, or beside with a leader from a point of what it names.

@@ -93,17 +93,22 @@ constexpr double kShrinkStep = 1.2;
 // may move to stand clear.
 constexpr double kCaptionRise = 600;
 constexpr double kCaptionReach = 1500;
-// How far at least a caption reaches over its load.
+// How far at least a caption reaches over its load; the steps in which its leader moves
+// off the caption's middle to run clear.
 constexpr double kCaptionOverlap = 100;
+constexpr double kCaptionLeaderStep = 15;
 
-// The caption of a surcharge ("上載荷重" over its value in kN/m2) as the drawing measures it.
+// The caption of a surcharge ("上載荷重" over its value in kN/m2) as the drawing measures
+// it, its value line this far under its first line.
+constexpr double kCaptionLine = 200;
 std::vector<std::string> captionLines(const char* caption, float q) {
     return {caption, num::format(q, page::fmt::kSurchargePage3) + "kN/m2"};
 }
 
 // Whether the central surcharge's caption is wider than the space between the wall tops
-// and cannot rise over the lower wall either, so that it stands over both walls, above the
-// row of dimensions over them.
+// and cannot rise over the lower wall either (too far up, or no room there under the ticks
+// of the row over the walls, which hang to 100 twips above the higher top), so that it
+// stands over both walls, above the row of dimensions over them.
 bool centralCaptionOverWalls(const WallFigure& w) {
     if (w.q2 == 0) return false;
     plat::RecordingSurface measure;
@@ -113,6 +118,8 @@ bool centralCaptionOverWalls(const WallFigure& w) {
     if (1000.0 * w.Lc / w.s >= wide + 2 * page::kLineMargin) return false;
     const double blockTop = w.Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
     const double lowerTop = w.Y(std::max(0.0, double(w.Ht) - w.H4 - w.H3));
+    const double high = kCaptionLine + measure.textHeight();
+    if (lowerTop - (w.top - 100) < high + 2 * page::kLineMargin) return true;
     return blockTop - lowerTop > kCaptionReach;
 }
 
@@ -316,9 +323,10 @@ private:
                        std::optional<double> overWalls = std::nullopt) {
         const std::vector<std::string> texts = captionLines(caption, q);
         page::Label l;
-        l.lines = {{texts[0], 0, 0}, {texts[1], valueX - x, 200}};
+        l.lines = {{texts[0], 0, 0}, {texts[1], valueX - x, kCaptionLine}};
         l.spots = {{x, block.top - 400}};
-        l.reach = kCaptionReach;
+        // As far as it may rise over a lower wall, and clear of what stands on its top.
+        l.reach = kCaptionReach + kCaptionRise;
         const double lo = std::min(block.a, block.b), hi = std::max(block.a, block.b), top = block.top;
         // Over the block, reaching over it by 100 twips at least; high over it, with a
         // leader from the block's top to the caption's lower edge.
@@ -326,10 +334,18 @@ private:
             return ink.right - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
         };
         l.home = over;
-        l.joinedBy = [lo, hi, top](const page::Box& ink) {
+        l.joinedBy = [lo, hi, top](const page::Box& ink, const page::Label::ClearLines& clear) {
             if (ink.bottom >= top - kCaptionRise) return std::vector<page::Segment>{};
-            const double x = std::clamp(ink.midX(), std::max(lo, ink.left) + 20, std::min(hi, ink.right) - 20);
-            return std::vector<page::Segment>{{x, top, x, ink.bottom + page::kLineMargin + 5}};
+            // Down from under the caption's middle, or as near it as runs clear.
+            const double from = std::max(lo, ink.left) + 20, to = std::min(hi, ink.right) - 20;
+            const double middle = std::clamp(ink.midX(), from, to);
+            auto leader = [&](double x) { return std::vector<page::Segment>{{x, top, x, ink.bottom + page::kLineMargin + 5}}; };
+            for (double off = 0; off <= to - from; off += kCaptionLeaderStep)
+                for (double x : {middle - off, middle + off})
+                    if (x >= from && x <= to && clear(leader(x))) return leader(x);
+            for (double x : {from, to})
+                if (clear(leader(x))) return leader(x);
+            return leader(middle);
         };
         l.anchor = page::Spot{(lo + hi) / 2, top};
         l.stretch = page::Segment{lo, top, hi, top};

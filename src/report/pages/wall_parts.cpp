@@ -86,21 +86,24 @@ Box boundsOf(const std::vector<Spot>& outline) {
     return b;
 }
 
+double distanceToSegment(Spot p, const Segment& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / length2, 0.0, 1.0);
+    return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+}
+
 double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
     double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-        const Spot a = outline[j], b = outline[i];
-        const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-        const double t = length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
-        d = std::min(d, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-    }
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        d = std::min(d, distanceToSegment(p, {outline[j].x, outline[j].y, outline[i].x, outline[i].y}));
     return d;
 }
 
 // Points a leader may start from: well inside the part, as deep as a thin part allows, so
-// that a leader plainly ends in it.
+// that a leader plainly ends in it; in a sliver that no point of the grid lies well
+// inside, its middle or the mean of its corners.
 std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
-    constexpr double kGrid = 30, kDepth = 45;
+    constexpr double kGrid = 30, kDepth = 45, kLeast = 3;
     const Box b = boundsOf(outline);
     std::vector<std::pair<Spot, double>> points;
     double deepest = 0;
@@ -113,7 +116,7 @@ std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
             }
     std::vector<Spot> starts;
     for (const auto& [p, depth] : points)
-        if (depth >= std::min(kDepth, 0.6 * deepest)) starts.push_back(p);
+        if (depth >= std::max(kLeast, std::min(kDepth, 0.6 * deepest))) starts.push_back(p);
     // A long part has many: every few of them do.
     const size_t every = starts.size() / 60 + 1;
     std::vector<Spot> kept;
@@ -122,21 +125,41 @@ std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
     return kept;
 }
 
-double distanceTo(const Box& b, Spot p) {
-    return std::hypot(std::max({b.left - p.x, 0.0, p.x - b.right}), std::max({b.top - p.y, 0.0, p.y - b.bottom}));
+// A point a leader may start from, and how far it lies inside its part.
+struct Start {
+    Spot at;
+    double depth;
+};
+
+// How near two segments come: nought where they cross.
+double segmentsApart(const Segment& a, const Segment& b) {
+    if (segmentsCross(a, b)) return 0;
+    return std::min({distanceToSegment({a.x1, a.y1}, b), distanceToSegment({a.x2, a.y2}, b),
+                     distanceToSegment({b.x1, b.y1}, a), distanceToSegment({b.x2, b.y2}, a)});
 }
 
-// Whether a leader runs into another part: across one of its edges.
-bool intoOther(const Segment& leader, const std::vector<std::vector<Spot>>& others) {
+// Whether a leader runs into another part or over one of its lines: across an edge, or
+// nearer one than `clearance` (past a corner where that part's line meets its own part's,
+// which reads as crossing it).
+bool intoOther(const Segment& leader, const std::vector<std::vector<Spot>>& others, double clearance) {
+    const double left = std::min(leader.x1, leader.x2) - clearance, right = std::max(leader.x1, leader.x2) + clearance;
+    const double top = std::min(leader.y1, leader.y2) - clearance, bottom = std::max(leader.y1, leader.y2) + clearance;
     for (const std::vector<Spot>& o : others)
-        for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
-            if (segmentsCross(leader, {o[j].x, o[j].y, o[i].x, o[i].y})) return true;
+        for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+            // Most edges lie wholly to one side of the leader.
+            if (std::max(o[i].x, o[j].x) < left || std::min(o[i].x, o[j].x) > right ||
+                std::max(o[i].y, o[j].y) < top || std::min(o[i].y, o[j].y) > bottom)
+                continue;
+            if (segmentsApart(leader, {o[j].x, o[j].y, o[i].x, o[i].y}) < clearance) return true;
+        }
     return false;
 }
 
 // How far from its part a number beside it may stand, twips; and what standing below the
 // base costs, where there is room above or beside.
 constexpr double kBesideReach = 700;
+// A leader shorter than this would not be seen.
+constexpr double kShortestLeader = 30;
 constexpr double kBelowBaseCost = 5000;
 
 }  // namespace
@@ -185,17 +208,35 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
         const Box bounds = boundsOf(outline);
         l.besideArea = Box{bounds.left - kBesideReach, bounds.top - kBesideReach, bounds.right + kBesideReach,
                            bounds.bottom + kBesideReach};
-        const std::vector<Spot> starts = leaderStarts(outline, partMiddle(w, part));
-        l.besideJoin = [all, others, starts, base](const Box& ink) -> std::optional<Label::Beside> {
+        std::vector<Start> starts;
+        for (const Spot& at : leaderStarts(outline, partMiddle(w, part)))
+            starts.push_back({at, distanceToEdges(outline, at)});
+        l.besideJoin = [all, others, starts, base](const Box& ink,
+                                                    const Label::ClearLines& clear) -> std::optional<Label::Beside> {
             const Spot middle{ink.midX(), ink.midY()};
             if (std::any_of(all.begin(), all.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
                 return std::nullopt;
-            const Spot from = *std::min_element(starts.begin(), starts.end(), [&](const Spot& a, const Spot& b) {
-                return distanceTo(ink, a) < distanceTo(ink, b);
-            });
-            const Segment leader = leaderTo(from, ink);
-            if (intoOther(leader, others)) return std::nullopt;
-            return Label::Beside{leader, ink.top > base ? kBelowBaseCost : 0, {}};
+            // The shortest leader from a start that keeps as far off the other parts' lines
+            // as a line keeps from a label, or, from a sliver of a part, half as far as its
+            // start keeps from the part's own lines, and runs past the other labels and
+            // leaders.
+            struct Candidate {
+                Segment leader;
+                double length, clearance;
+            };
+            std::vector<Candidate> candidates;
+            candidates.reserve(starts.size());
+            for (const Start& start : starts) {
+                const Segment leader = leaderTo(start.at, ink);
+                candidates.push_back({leader, std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1),
+                                      std::min(kLineMargin, start.depth / 2)});
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
+            for (const Candidate& c : candidates)
+                if (c.length >= kShortestLeader && !intoOther(c.leader, others, c.clearance) && clear({c.leader}))
+                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}};
+            return std::nullopt;
         };
         l.anchor = leaderPoint(outline, partMiddle(w, part));
         labels.print(l);
