@@ -10,6 +10,7 @@
 #include "conditions/design_choices.h"
 #include "report/pages/figure_labels.h"
 #include "report/pages/page_conventions.h"
+#include "stability/dimension_screen.h"
 #include "support/page_layout.h"
 
 namespace reading {
@@ -222,12 +223,25 @@ std::vector<std::vector<Spot>> partOutlines(const Wall& w, const Scale& sc) {
     return parts;
 }
 
+// Whether the drawing numbers the front soil: where the stability run left it an area
+// above nought. The self-weight table under the drawing, written after it, zeroes that
+// area in the one-sided shape without a toe, where the front soil counted in the loads is
+// the wedge over the front wall's outer batter: that wedge's area, hf high and
+// o1·hf/(hf + H3) wide at its top, is the one the drawing saw.
+bool frontSoilNumbered(const Program& p, const Wall& w) {
+    if (!w.oneSided && !w.twoSided) return false;
+    if (p.partArea[8] > 0) return true;
+    if (!w.oneSided || w.Lt != 0 || dimensionChoices(p).frontSoil != FrontSoilLoad::Counted) return false;
+    const double height = w.hf + w.H3;
+    return height > 0 && w.o1 * w.hf / height * w.hf / 2 > 0;
+}
+
 // The parts whose numbers the drawing shows.
 std::vector<int> drawnParts(const Program& p, const Wall& w) {
     std::vector<int> parts;
     for (int i = 1; i <= 7; ++i)
         if (p.partArea[i] != 0) parts.push_back(i);
-    if (p.partArea[8] > 0 && (w.oneSided || w.twoSided)) parts.push_back(8);
+    if (frontSoilNumbered(p, w)) parts.push_back(8);
     return parts;
 }
 
