@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace page {
 
@@ -23,6 +27,10 @@ constexpr double kBesideCost = 1000;
 constexpr double kStepCost = 500;
 constexpr double kFurtherCost = 400;
 constexpr double kOverOtherCost = 500;
+// A figure over its length but off its middle, where a way is kept open up through the row.
+constexpr double kOffMiddleCost = 100;
+// The places along a row tried, this far apart, for the way kept open.
+constexpr double kOpenStep = 45;
 // A figure beside its length stands a little off the length's end, where there is room,
 // so that its leader slants clearly away from the ticks.
 constexpr double kLeaderRun = 60;
@@ -53,9 +61,11 @@ struct Option {
 
 class Arranger {
 public:
+    // openAt: where an upright line runs up through the row past every figure, as a leader
+    // passes a label, and across no leader.
     Arranger(const DimensionRow& row, const std::vector<RowLength>& lengths, const std::vector<double>& widths,
-             double em)
-        : row_(row), lengths_(lengths), widths_(widths), em_(em), options_(lengths.size()),
+             double em, std::optional<double> openAt)
+        : row_(row), lengths_(lengths), widths_(widths), em_(em), openAt_(openAt), options_(lengths.size()),
           choice_(lengths.size(), 0) {
         for (size_t i = 0; i < lengths.size(); ++i)
             if (widths[i] > 0) collectOptions(i);
@@ -106,7 +116,13 @@ private:
         }
         // The ticks hang below the line: a figure reads as its length's while its middle
         // stands over it, better the less it reaches over its neighbours.
-        add(i, {0, 0, std::max(l.from, row_.minX + half), std::min(l.to, row_.maxX - half), middleOf(l), 0});
+        const double lo = std::max(l.from, row_.minX + half), hi = std::min(l.to, row_.maxX - half);
+        add(i, {0, 0, lo, hi, middleOf(l), 0});
+        // Where a way is kept open, over its length towards either end, to leave room.
+        if (openAt_) {
+            add(i, {0, 0, lo, hi, lo, kOffMiddleCost});
+            add(i, {0, 0, lo, hi, hi, kOffMiddleCost});
+        }
         for (int step = 0; step < row_.steps; ++step) {
             add(i, {-1, step, left() + half, l.from - kBesideGap - half, l.from - kBesideGap - half - kLeaderRun,
                     kBesideCost + step * kStepCost});
@@ -124,6 +140,9 @@ private:
         }
         for (size_t o = 0; o < options_[i].size(); ++o) {
             choice_[i] = o;
+            // The figures placed so far fit side by side, or no more of them will.
+            std::vector<double> middles(lengths_.size());
+            if (!pack(middles, i + 1)) continue;
             search(i + 1, cost + options_[i][o].cost);
         }
     }
@@ -136,23 +155,35 @@ private:
     }
 
     // The figures of each step side by side in the order of where they had best stand,
-    // each within its bounds, as near that as their neighbours let them.
-    bool pack(std::vector<double>& middles) const {
+    // each within its bounds, as near that as their neighbours let them: those of the
+    // first `count` lengths.
+    bool pack(std::vector<double>& middles, size_t count) const {
         for (int step = 0; step < row_.steps; ++step) {
             std::vector<size_t> on;
-            for (size_t i = 0; i < lengths_.size(); ++i)
+            for (size_t i = 0; i < count; ++i)
                 if (widths_[i] > 0 && chosen(i).step == step) on.push_back(i);
             std::stable_sort(on.begin(), on.end(),
                              [&](size_t a, size_t b) { return chosen(a).desired < chosen(b).desired; });
             auto room = [&](size_t a, size_t b) { return (widths_[a] + widths_[b]) / 2 + kLabelMargin; };
+            // Where a way is kept open, each figure stands wholly on the side of it where it
+            // had best stand.
+            std::vector<double> lo(on.size()), hi(on.size());
+            for (size_t k = 0; k < on.size(); ++k) {
+                lo[k] = chosen(on[k]).lo;
+                hi[k] = chosen(on[k]).hi;
+                if (!openAt_) continue;
+                const double half = widths_[on[k]] / 2 + kLineMargin + 1;
+                if (chosen(on[k]).desired < *openAt_) hi[k] = std::min(hi[k], *openAt_ - half);
+                else lo[k] = std::max(lo[k], *openAt_ + half);
+            }
             std::vector<double> lowest(on.size()), highest(on.size());
             for (size_t k = 0; k < on.size(); ++k) {
-                lowest[k] = chosen(on[k]).lo;
+                lowest[k] = lo[k];
                 if (k > 0) lowest[k] = std::max(lowest[k], lowest[k - 1] + room(on[k - 1], on[k]));
-                if (lowest[k] > chosen(on[k]).hi) return false;
+                if (lowest[k] > hi[k]) return false;
             }
             for (size_t k = on.size(); k-- > 0;) {
-                highest[k] = chosen(on[k]).hi;
+                highest[k] = hi[k];
                 if (k + 1 < on.size()) highest[k] = std::min(highest[k], highest[k + 1] - room(on[k], on[k + 1]));
                 if (highest[k] < lowest[k]) return false;
             }
@@ -168,7 +199,7 @@ private:
     void settle(double cost) {
         std::vector<double> middles(lengths_.size());
         for (size_t i = 0; i < lengths_.size(); ++i) middles[i] = middleOf(lengths_[i]);
-        if (!pack(middles)) return;
+        if (!pack(middles, lengths_.size())) return;
         std::vector<Box> inks;
         std::vector<size_t> owners;
         for (size_t i = 0; i < lengths_.size(); ++i) {
@@ -191,6 +222,9 @@ private:
             }
             for (const Segment& l : leaders)
                 if (segmentsCross(leader, l)) return;
+            if (openAt_)
+                for (const Segment& l : leaderWithArrowhead(leader))
+                    if (std::min(l.x1, l.x2) - 1 <= *openAt_ && *openAt_ <= std::max(l.x1, l.x2) + 1) return;
             leaders.push_back(leader);
             cost += std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1) / 2;
         }
@@ -209,6 +243,7 @@ private:
     const std::vector<RowLength>& lengths_;
     const std::vector<double>& widths_;
     double em_;
+    std::optional<double> openAt_;
     std::vector<std::vector<Option>> options_;
     std::vector<size_t> choice_;
     std::vector<RowPlace> best_;
@@ -256,10 +291,51 @@ Label figureBesideLine(const FigureLabels& labels, const std::string& text, doub
     return l;
 }
 
+namespace {
+
+std::vector<RowPlace> arrangedRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
+                                  const std::vector<double>& widths, double em) {
+    // A way kept open: at the first place along its stretch, from the middle out, that an
+    // arrangement leaves open; where none does, the row as if none were asked.
+    if (row.keepOpen) {
+        const auto [from, to] = *row.keepOpen;
+        const double middle = (from + to) / 2;
+        for (double off = 0; off <= (to - from) / 2; off += kOpenStep)
+            for (double x : {middle - off, middle + off}) {
+                std::vector<RowPlace> places = Arranger(row, lengths, widths, em, x).best();
+                if (!places.empty()) return places;
+                if (off == 0) break;
+            }
+    }
+    return Arranger(row, lengths, widths, em, std::nullopt).best();
+}
+
+// What a row was asked and how it was arranged, for the rows arranged again and again
+// while a figure is laid out.
+struct RowAsked {
+    std::vector<double> numbers;
+    std::vector<std::string> figures;
+    bool operator<(const RowAsked& o) const { return std::tie(numbers, figures) < std::tie(o.numbers, o.figures); }
+};
+constexpr size_t kRowsKept = 256;
+
+}  // namespace
+
 std::vector<RowPlace> arrangeRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
                                  const std::vector<double>& widths, double em) {
     if (lengths.empty()) return {};
-    return Arranger(row, lengths, widths, em).best();
+    RowAsked asked{{row.lineY, double(row.ticksThroughFigures), double(row.steps), row.minX, row.maxX,
+                    double(row.keepOpen.has_value()), row.keepOpen ? row.keepOpen->first : 0,
+                    row.keepOpen ? row.keepOpen->second : 0, em},
+                   {}};
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        asked.numbers.insert(asked.numbers.end(), {lengths[i].from, lengths[i].to, widths[i]});
+        asked.figures.push_back(lengths[i].figure);
+    }
+    static std::map<RowAsked, std::vector<RowPlace>> arranged;
+    if (const auto known = arranged.find(asked); known != arranged.end()) return known->second;
+    if (arranged.size() >= kRowsKept) arranged.clear();
+    return arranged[asked] = arrangedRow(row, lengths, widths, em);
 }
 
 Segment rowLeader(const DimensionRow& row, const RowLength& length, int side, const Box& ink) {

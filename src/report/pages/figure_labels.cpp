@@ -334,7 +334,7 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
             if (!joinsClear(leaders, box)) continue;
             const double cost = join->cost + length + kCrossingCost * linesCrossed(leader);
             if (!best || cost < bestCost) {
-                best = Place{at, std::move(leaders)};
+                best = Place{at, std::move(leaders), join->amiss};
                 bestCost = cost;
             }
         }
@@ -346,16 +346,26 @@ void FigureLabels::print(const Label& label) {
     const Ink ink = inkOf(label);
     if (ink.lines.empty()) return put(label, label.spots.front());
     if (const std::optional<Place> own = ownPlace(label, ink)) return put(label, own->at, own->leaders);
-    if (const std::optional<Place> beside = placeBeside(label, ink)) return put(label, beside->at, beside->leaders);
+    if (const std::optional<Place> beside = placeBeside(label, ink)) {
+        if (beside->amiss) ++amiss_;
+        return put(label, beside->at, beside->leaders);
+    }
     if (label.anchor) {
         const Spot anchor = label.stretch ? *label.anchor : freeAnchor(label);
         // Nearby, else further off; where it may stand with a leader, else, rather than on
         // another label, anywhere.
         const Search searches[] = {{kLeaderReach, false, true}, {kFarReach, true, true}, {kFarReach, true, false}};
         std::optional<Away> away;
+        bool whereAllowed = false;
         for (const Search& search : searches)
-            if (!away && (search.onlyAway || label.away)) away = placeWithLeader(label, ink, anchor, search);
-        if (away) return put(label, away->at, {away->leader});
+            if (!away && (search.onlyAway || label.away)) {
+                away = placeWithLeader(label, ink, anchor, search);
+                whereAllowed = search.onlyAway && label.away;
+            }
+        if (away) {
+            if (label.strict && !whereAllowed) ++amiss_;
+            return put(label, away->at, {away->leader});
+        }
     }
     complete_ = false;
     put(label, label.spots.front());

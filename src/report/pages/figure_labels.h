@@ -72,6 +72,9 @@ struct Label {
         Segment leader;
         double cost;
         std::vector<Segment> more;  // drawn with the leader (an arrowhead)
+        // A place that will do where nothing better is clear, but reads amiss (a part
+        // number under the base where its part has room above): the figure is not right.
+        bool amiss = false;
     };
     using ClearLines = std::function<bool(const std::vector<Segment>&)>;
     std::optional<Box> besideArea;
@@ -80,6 +83,9 @@ struct Label {
     // (a figure beside its length, a caption high over its load), by where its ink stands,
     // asked with the same check as the join beside; none: it stands there alone.
     std::function<std::vector<Segment>(const Box&, const ClearLines&)> joinedBy;
+    // A label that reads as its part's only at its own places, beside its part, or where
+    // `away` allows: led there from further off, it reads amiss.
+    bool strict = false;
 };
 
 // One text near its spot, or beside with a leader from a point of what it names.
@@ -110,6 +116,10 @@ public:
 
     // Whether every label found a clear place.
     bool complete() const { return complete_; }
+    // How many labels stand where they read amiss (above), and whether none does and every
+    // label found a clear place.
+    int amiss() const { return amiss_; }
+    bool right() const { return complete_ && amiss_ == 0; }
 
     // Width of a text in the current font, the height of its line, and the page's width.
     double width(const std::string& text) const { return s_.textWidth(text); }
@@ -130,6 +140,7 @@ private:
     struct Place {
         Spot at;
         std::vector<Segment> leaders;
+        bool amiss = false;
     };
     std::optional<Place> ownPlace(const Label& label, const Ink& ink) const;
     struct Away {
@@ -159,6 +170,7 @@ private:
     std::vector<Segment> leaders_;
     double top_, bottom_;
     bool complete_ = true;
+    int amiss_ = 0;
 };
 
 // Space kept between a label and the line it stands beside, twips.

@@ -100,23 +100,32 @@ double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
 }
 
 // Points a leader may start from: well inside the part, as deep as a thin part allows, so
-// that a leader plainly ends in it; in a sliver that no point of the grid lies well
-// inside, its middle or the mean of its corners.
+// that a leader plainly ends in it. A sliver that no point of the grid lies well inside is
+// searched on finer grids, down to a twip, for the points deepest in it; failing that, its
+// middle or the mean of its corners.
 std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
-    constexpr double kGrid = 30, kDepth = 45, kLeast = 3;
+    constexpr double kGrid = 30, kFinest = 1, kDepth = 45, kLeast = 3;
+    // A grid finer than this many points is not searched.
+    constexpr double kMostPoints = 200000;
     const Box b = boundsOf(outline);
     std::vector<std::pair<Spot, double>> points;
     double deepest = 0;
-    for (double y = b.top + kGrid / 2; y < b.bottom; y += kGrid)
-        for (double x = b.left + kGrid / 2; x < b.right; x += kGrid)
-            if (inside(outline, {x, y})) {
-                const double depth = distanceToEdges(outline, {x, y});
-                points.push_back({{x, y}, depth});
-                deepest = std::max(deepest, depth);
-            }
+    for (double grid = kGrid; grid >= kFinest; grid /= 2) {
+        if ((b.right - b.left) * (b.bottom - b.top) / (grid * grid) > kMostPoints) break;
+        points.clear();
+        deepest = 0;
+        for (double y = b.top + grid / 2; y < b.bottom; y += grid)
+            for (double x = b.left + grid / 2; x < b.right; x += grid)
+                if (inside(outline, {x, y})) {
+                    const double depth = distanceToEdges(outline, {x, y});
+                    points.push_back({{x, y}, depth});
+                    deepest = std::max(deepest, depth);
+                }
+        if (deepest >= kLeast) break;
+    }
     std::vector<Spot> starts;
     for (const auto& [p, depth] : points)
-        if (depth >= std::max(kLeast, std::min(kDepth, 0.6 * deepest))) starts.push_back(p);
+        if (depth > 0 && depth >= std::min(kDepth, 0.6 * deepest)) starts.push_back(p);
     // A long part has many: every few of them do.
     const size_t every = starts.size() / 60 + 1;
     std::vector<Spot> kept;
@@ -130,6 +139,16 @@ struct Start {
     Spot at;
     double depth;
 };
+
+// Where a leader from the part starts when the label stands further off: its middle, or
+// where that lies on or near its outline (a sliver of a part), the deepest start.
+Spot anchorIn(const std::vector<Spot>& outline, Spot middle, const std::vector<Start>& starts) {
+    const auto deepest = std::max_element(starts.begin(), starts.end(),
+                                          [](const Start& a, const Start& b) { return a.depth < b.depth; });
+    if (deepest == starts.end()) return leaderPoint(outline, middle);
+    if (inside(outline, middle) && distanceToEdges(outline, middle) >= deepest->depth / 2) return middle;
+    return deepest->at;
+}
 
 // How near two segments come: nought where they cross.
 double segmentsApart(const Segment& a, const Segment& b) {
@@ -187,6 +206,24 @@ std::vector<Spot> partOutline(const WallFigure& w, int part) {
     }
 }
 
+namespace {
+
+// Whether a part has room for its number above or beside it: every part but a strip of the
+// slab (③, ④, ⑤) whose top another part covers (the fill, the back or the front soil).
+bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& parts) {
+    const double Ht = w.Ht, slabTop = w.Y(Ht - w.t);
+    Spot top;
+    if (part == 3) top = {(w.X(w.Lt + w.b1b) + w.X(double(w.B) - w.Lh - w.b2b)) / 2, slabTop};
+    else if (part == 4) top = {(w.X(double(w.B) - w.Lh) + w.X(w.B)) / 2, (slabTop + w.Y(Ht - w.th)) / 2};
+    else if (part == 5) top = {w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2};
+    else return true;
+    const Spot above{top.x, top.y - 20};
+    return std::none_of(parts.begin(), parts.end(),
+                        [&](int other) { return other != part && inside(partOutline(w, other), above); });
+}
+
+}  // namespace
+
 void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels) {
     static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
     const double base = w.Y(w.Ht);
@@ -211,7 +248,8 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
         std::vector<Start> starts;
         for (const Spot& at : leaderStarts(outline, partMiddle(w, part)))
             starts.push_back({at, distanceToEdges(outline, at)});
-        l.besideJoin = [all, others, starts, base](const Box& ink,
+        const bool roomAbove = roomAboveOrBeside(w, part, parts);
+        l.besideJoin = [all, others, starts, base, roomAbove](const Box& ink,
                                                     const Label::ClearLines& clear) -> std::optional<Label::Beside> {
             const Spot middle{ink.midX(), ink.midY()};
             if (std::any_of(all.begin(), all.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
@@ -235,10 +273,11 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
                              [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
             for (const Candidate& c : candidates)
                 if (c.length >= kShortestLeader && !intoOther(c.leader, others, c.clearance) && clear({c.leader}))
-                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}};
+                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}, ink.top > base && roomAbove};
             return std::nullopt;
         };
-        l.anchor = leaderPoint(outline, partMiddle(w, part));
+        l.strict = true;
+        l.anchor = anchorIn(outline, partMiddle(w, part), starts);
         labels.print(l);
     }
 }
