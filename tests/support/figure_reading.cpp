@@ -245,8 +245,9 @@ std::vector<int> drawnParts(const Program& p, const Wall& w) {
     return parts;
 }
 
-// The top edge of a part of the slab strip, nudged up: in another part where that part
-// covers it, so that a number can stand neither above nor beside it.
+// The top edge of a part of the slab strip, nudged up by two twips: in another part where
+// that part covers it, however thin (a fill a few centimetres deep), so that a number can
+// stand neither above nor beside it without a leader across that part's lines.
 bool coveredFromAbove(const std::vector<std::vector<Spot>>& outlines, const std::vector<int>& drawn, int part,
                       const Scale& sc, const Wall& w) {
     Spot top;
@@ -254,7 +255,7 @@ bool coveredFromAbove(const std::vector<std::vector<Spot>>& outlines, const std:
     else if (part == 4) top = {(sc.X(w.B - w.Lh) + sc.X(w.B)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.th)) / 2};
     else if (part == 5) top = {(sc.X(0) + sc.X(w.Lt)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.tt)) / 2};
     else return false;
-    const Spot above{top.x, top.y - 20};
+    const Spot above{top.x, top.y - 2};
     return std::any_of(drawn.begin(), drawn.end(),
                        [&](int other) { return other != part && within(outlines[size_t(other)], above); });
 }

@@ -46,8 +46,16 @@ constexpr double kAcrossCost = 300;
 // The arrowhead at the end of a leader: the length of its barbs, and their half-angle.
 constexpr double kBarb = 70;
 constexpr double kBarbAngle = 0.4;
+// A figure of a row with a leader from its length stands no further above its line than
+// two steps and a little.
+constexpr double kFarthestAbove = 2 * kFigureLine + 50;
 
 double middleOf(const RowLength& l) { return (l.from + l.to) / 2; }
+
+// A figure over its length has its middle this far inside the length's ends at least (a
+// quarter of a short length), so that it reads as that length's and not its neighbour's.
+constexpr double kMiddleInset = 25;
+double insetOf(const RowLength& l) { return std::min(kMiddleInset, (l.to - l.from) / 4); }
 
 // Top of the text of a figure standing the given steps from the line.
 double figureTop(const DimensionRow& row, int step) { return row.lineY - kFigureLine * (step + 1); }
@@ -66,7 +74,7 @@ public:
     Arranger(const DimensionRow& row, const std::vector<RowLength>& lengths, const std::vector<double>& widths,
              double em, std::optional<double> openAt)
         : row_(row), lengths_(lengths), widths_(widths), em_(em), openAt_(openAt), options_(lengths.size()),
-          choice_(lengths.size(), 0) {
+          choice_(lengths.size(), 0), middles_(lengths.size()) {
         for (size_t i = 0; i < lengths.size(); ++i)
             if (widths[i] > 0) collectOptions(i);
     }
@@ -116,7 +124,8 @@ private:
         }
         // The ticks hang below the line: a figure reads as its length's while its middle
         // stands over it, better the less it reaches over its neighbours.
-        const double lo = std::max(l.from, row_.minX + half), hi = std::min(l.to, row_.maxX - half);
+        const double lo = std::max(l.from + insetOf(l), row_.minX + half);
+        const double hi = std::min(l.to - insetOf(l), row_.maxX - half);
         add(i, {0, 0, lo, hi, middleOf(l), 0});
         // Where a way is kept open, over its length towards either end, to leave room.
         if (openAt_) {
@@ -124,10 +133,13 @@ private:
             add(i, {0, 0, lo, hi, hi, kOffMiddleCost});
         }
         for (int step = 0; step < row_.steps; ++step) {
-            add(i, {-1, step, left() + half, l.from - kBesideGap - half, l.from - kBesideGap - half - kLeaderRun,
-                    kBesideCost + step * kStepCost});
-            add(i, {1, step, l.to + kBesideGap + half, right() - half, l.to + kBesideGap + half + kLeaderRun,
-                    kBesideCost + step * kStepCost});
+            const double leftHi = l.from - kBesideGap - half, rightLo = l.to + kBesideGap + half;
+            // Not where its leader, from the length's middle to the figure, crosses the way
+            // kept open wherever the figure stands.
+            if (!openAt_ || !(leftHi + half < *openAt_ && *openAt_ < middleOf(l)))
+                add(i, {-1, step, left() + half, leftHi, leftHi - kLeaderRun, kBesideCost + step * kStepCost});
+            if (!openAt_ || !(middleOf(l) < *openAt_ && *openAt_ < rightLo - half))
+                add(i, {1, step, rightLo, right() - half, rightLo + kLeaderRun, kBesideCost + step * kStepCost});
         }
     }
 
@@ -141,8 +153,7 @@ private:
         for (size_t o = 0; o < options_[i].size(); ++o) {
             choice_[i] = o;
             // The figures placed so far fit side by side, or no more of them will.
-            std::vector<double> middles(lengths_.size());
-            if (!pack(middles, i + 1)) continue;
+            if (!pack(middles_, i + 1)) continue;
             search(i + 1, cost + options_[i][o].cost);
         }
     }
@@ -157,17 +168,23 @@ private:
     // The figures of each step side by side in the order of where they had best stand,
     // each within its bounds, as near that as their neighbours let them: those of the
     // first `count` lengths.
+    // (Searched many times over: its lists are kept from one call to the next.)
     bool pack(std::vector<double>& middles, size_t count) const {
+        std::vector<size_t>& on = on_;
+        std::vector<double>&lo = lo_, &hi = hi_, &lowest = lowest_, &highest = highest_;
         for (int step = 0; step < row_.steps; ++step) {
-            std::vector<size_t> on;
+            on.clear();
             for (size_t i = 0; i < count; ++i)
                 if (widths_[i] > 0 && chosen(i).step == step) on.push_back(i);
-            std::stable_sort(on.begin(), on.end(),
-                             [&](size_t a, size_t b) { return chosen(a).desired < chosen(b).desired; });
+            // In the order of where they had best stand (an insertion sort keeps ties in order).
+            for (size_t k = 1; k < on.size(); ++k)
+                for (size_t j = k; j > 0 && chosen(on[j]).desired < chosen(on[j - 1]).desired; --j)
+                    std::swap(on[j], on[j - 1]);
             auto room = [&](size_t a, size_t b) { return (widths_[a] + widths_[b]) / 2 + kLabelMargin; };
             // Where a way is kept open, each figure stands wholly on the side of it where it
             // had best stand.
-            std::vector<double> lo(on.size()), hi(on.size());
+            lo.resize(on.size());
+            hi.resize(on.size());
             for (size_t k = 0; k < on.size(); ++k) {
                 lo[k] = chosen(on[k]).lo;
                 hi[k] = chosen(on[k]).hi;
@@ -176,7 +193,8 @@ private:
                 if (chosen(on[k]).desired < *openAt_) hi[k] = std::min(hi[k], *openAt_ - half);
                 else lo[k] = std::max(lo[k], *openAt_ + half);
             }
-            std::vector<double> lowest(on.size()), highest(on.size());
+            lowest.resize(on.size());
+            highest.resize(on.size());
             for (size_t k = 0; k < on.size(); ++k) {
                 lowest[k] = lo[k];
                 if (k > 0) lowest[k] = std::max(lowest[k], lowest[k - 1] + room(on[k - 1], on[k]));
@@ -248,6 +266,8 @@ private:
     std::vector<size_t> choice_;
     std::vector<RowPlace> best_;
     double bestCost_ = std::numeric_limits<double>::infinity();
+    mutable std::vector<size_t> on_;
+    mutable std::vector<double> lo_, hi_, lowest_, highest_, middles_;
 };
 
 }  // namespace
@@ -371,7 +391,7 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
         const RowPlace place = places.empty() ? RowPlace{middleOf(length), 0, 0} : places[i];
         l.spots = {{place.middle - w / 2, figureTop(row, place.step)}};
         if (place.side == 0) {
-            l.home = overStretch(length.from, length.to);
+            l.home = overStretch(length.from + insetOf(length), length.to - insetOf(length));
         } else {
             const int side = place.side;
             l.home = [length, side](const Box& ink) {
@@ -385,7 +405,9 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
         // from the length.
         l.anchor = Spot{middleOf(length), lineY};
         l.stretch = Segment{length.from, lineY, length.to, lineY};
-        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY; };
+        // Near its line, within the steps a row's figures take: further off, it reads amiss.
+        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY && ink.bottom >= lineY - kFarthestAbove; };
+        l.strict = true;
         labels.print(l);
     }
 }

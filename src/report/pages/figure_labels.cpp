@@ -205,17 +205,21 @@ bool FigureLabels::fits(const Ink& ink, Spot at) const {
 }
 
 std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, const Ink& ink) const {
+    auto placeAt = [&](Spot at) -> std::optional<Place> {
+        const Box box = Ink::at(ink.all, at);
+        if (label.home && !label.home(box)) return std::nullopt;
+        if (!fits(ink, at)) return std::nullopt;
+        if (!label.joinedBy) return Place{at, {}};
+        std::vector<Segment> leaders =
+            label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
+        if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
+        return std::nullopt;
+    };
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach))
-        for (const Spot& spot : label.spots) {
-            const Spot at{spot.x + dx, spot.y + dy};
-            const Box box = Ink::at(ink.all, at);
-            if (label.home && !label.home(box)) continue;
-            if (!fits(ink, at)) continue;
-            if (!label.joinedBy) return Place{at, {}};
-            std::vector<Segment> leaders =
-                label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
-            if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
-        }
+        for (const Spot& spot : label.spots)
+            if (std::optional<Place> place = placeAt({spot.x + dx, spot.y + dy})) return place;
+    for (const Spot& at : label.exactSpots)
+        if (std::optional<Place> place = placeAt(at)) return place;
     return std::nullopt;
 }
 

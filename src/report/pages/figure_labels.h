@@ -52,6 +52,9 @@ struct Label {
     std::vector<Line> lines;
     // Its own places, the first preferred, and how far it may move from them.
     std::vector<Spot> spots;
+    // Own places tried as they are, last, where none near the spots is clear (where a part
+    // is just large enough for its number, the steps of a move may miss the place).
+    std::vector<Spot> exactSpots;
     Slide slide = Slide::Any;
     double reach = 900;
     // Where the label still reads as its part's; none: anywhere within reach.

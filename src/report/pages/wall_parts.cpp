@@ -101,10 +101,10 @@ double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
 
 // Points a leader may start from: well inside the part, as deep as a thin part allows, so
 // that a leader plainly ends in it. A sliver that no point of the grid lies well inside is
-// searched on finer grids, down to a twip, for the points deepest in it; failing that, its
-// middle or the mean of its corners.
+// searched on finer grids, down to under half a twip, for the points deepest in it;
+// failing that, its middle or the mean of its corners.
 std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
-    constexpr double kGrid = 30, kFinest = 1, kDepth = 45, kLeast = 3;
+    constexpr double kGrid = 30, kFinest = 0.4, kDepth = 45, kLeast = 3;
     // A grid finer than this many points is not searched.
     constexpr double kMostPoints = 200000;
     const Box b = boundsOf(outline);
@@ -123,15 +123,59 @@ std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
                 }
         if (deepest >= kLeast) break;
     }
+    // Well inside, or in a sliver that no point lies well inside, as deep as it allows.
+    const double least = std::min(kDepth, std::max(0.6 * deepest, std::min(deepest, kLeast)));
     std::vector<Spot> starts;
     for (const auto& [p, depth] : points)
-        if (depth > 0 && depth >= std::min(kDepth, 0.6 * deepest)) starts.push_back(p);
+        if (depth > 0 && depth >= least) starts.push_back(p);
     // A long part has many: every few of them do.
     const size_t every = starts.size() / 60 + 1;
     std::vector<Spot> kept;
     for (size_t i = 0; i < starts.size(); i += every) kept.push_back(starts[i]);
     if (kept.empty()) kept.push_back(leaderPoint(outline, middle));
     return kept;
+}
+
+// Where a part holds a number of ink w by h with the most room about it, its ink kept a
+// line's margin off the outline: the top left of the ink. Rows of the outline every few
+// twips, each giving the stretch between its outermost crossings of the outline.
+std::optional<Spot> roomiestPlace(const std::vector<Spot>& outline, double w, double h) {
+    constexpr double kRow = 3;
+    const double m = kLineMargin + 1;
+    const Box b = boundsOf(outline);
+    auto across = [&](double y) -> std::optional<std::pair<double, double>> {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Spot p = outline[i], q = outline[j];
+            if ((p.y > y) == (q.y > y)) continue;
+            const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (!(lo < hi)) return std::nullopt;
+        return std::make_pair(lo, hi);
+    };
+    std::optional<Spot> best;
+    double most = 0;
+    for (double top = b.top + m; top + h + m <= b.bottom; top += kRow) {
+        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+        bool held = true;
+        for (double y = top - m; held; y = std::min(y + kRow, top + h + m)) {
+            const auto row = across(y);
+            held = row.has_value();
+            if (held) {
+                lo = std::max(lo, row->first);
+                hi = std::min(hi, row->second);
+                held = hi - lo >= w + 2 * m;
+            }
+            if (y >= top + h + m) break;
+        }
+        if (held && (!best || hi - lo > most)) {
+            best = Spot{(lo + hi - w) / 2, top};
+            most = hi - lo;
+        }
+    }
+    return best;
 }
 
 // A point a leader may start from, and how far it lies inside its part.
@@ -209,7 +253,9 @@ std::vector<Spot> partOutline(const WallFigure& w, int part) {
 namespace {
 
 // Whether a part has room for its number above or beside it: every part but a strip of the
-// slab (③, ④, ⑤) whose top another part covers (the fill, the back or the front soil).
+// slab (③, ④, ⑤) whose top another part covers (the fill, the back or the front soil),
+// however thin: a leader up from the strip would cross that part's lines.
+constexpr double kJustAbove = 2;
 bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& parts) {
     const double Ht = w.Ht, slabTop = w.Y(Ht - w.t);
     Spot top;
@@ -217,7 +263,7 @@ bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& pa
     else if (part == 4) top = {(w.X(double(w.B) - w.Lh) + w.X(w.B)) / 2, (slabTop + w.Y(Ht - w.th)) / 2};
     else if (part == 5) top = {w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2};
     else return true;
-    const Spot above{top.x, top.y - 20};
+    const Spot above{top.x, top.y - kJustAbove};
     return std::none_of(parts.begin(), parts.end(),
                         [&](int other) { return other != part && inside(partOutline(w, other), above); });
 }
@@ -238,6 +284,10 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
         l.lines = {{kDigits[part], 0, 0}};
         l.spots = {numberSpot(w, part)};
         l.reach = std::min(l.reach, reachWithin(outline, l.spots.front()));
+        // The ink of the number within the text set at a spot (FigureLabels measures it so).
+        const double em = labels.textHeight();
+        if (const std::optional<Spot> roomiest = roomiestPlace(outline, labels.width(kDigits[part]), em * 0.8))
+            l.exactSpots = {{roomiest->x, roomiest->y - em / 10}};
         l.home = insideOutline(outline);
         // Where the part cannot hold it: just outside it, in no part, with a short leader
         // from well inside the part that runs into no other part; under the base only
