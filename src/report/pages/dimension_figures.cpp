@@ -29,7 +29,8 @@ constexpr double kFurtherCost = 400;
 constexpr double kOverOtherCost = 500;
 // A figure over its length but off its middle, where a way is kept open up through the row.
 constexpr double kOffMiddleCost = 100;
-// The places along a row tried, this far apart, for the way kept open.
+// The places along a row tried, this far apart, for the way kept open, from this far in
+// from its far end.
 constexpr double kOpenStep = 45;
 // A figure beside its length stands a little off the length's end, where there is room,
 // so that its leader slants clearly away from the ticks.
@@ -70,10 +71,11 @@ struct Option {
 class Arranger {
 public:
     // openAt: where an upright line runs up through the row past every figure, as a leader
-    // passes a label, and across no leader.
+    // passes a label, and across no leader unless `acrossLeaders`.
     Arranger(const DimensionRow& row, const std::vector<RowLength>& lengths, const std::vector<double>& widths,
-             double em, std::optional<double> openAt)
-        : row_(row), lengths_(lengths), widths_(widths), em_(em), openAt_(openAt), options_(lengths.size()),
+             double em, std::optional<double> openAt, bool acrossLeaders = false)
+        : row_(row), lengths_(lengths), widths_(widths), em_(em), openAt_(openAt), acrossLeaders_(acrossLeaders),
+          options_(lengths.size()),
           choice_(lengths.size(), 0), middles_(lengths.size()) {
         for (size_t i = 0; i < lengths.size(); ++i)
             if (widths[i] > 0) collectOptions(i);
@@ -136,9 +138,10 @@ private:
             const double leftHi = l.from - kBesideGap - half, rightLo = l.to + kBesideGap + half;
             // Not where its leader, from the length's middle to the figure, crosses the way
             // kept open wherever the figure stands.
-            if (!openAt_ || !(leftHi + half < *openAt_ && *openAt_ < middleOf(l)))
+            const bool anyLeader = !openAt_ || acrossLeaders_;
+            if (anyLeader || !(leftHi + half < *openAt_ && *openAt_ < middleOf(l)))
                 add(i, {-1, step, left() + half, leftHi, leftHi - kLeaderRun, kBesideCost + step * kStepCost});
-            if (!openAt_ || !(middleOf(l) < *openAt_ && *openAt_ < rightLo - half))
+            if (anyLeader || !(middleOf(l) < *openAt_ && *openAt_ < rightLo - half))
                 add(i, {1, step, rightLo, right() - half, rightLo + kLeaderRun, kBesideCost + step * kStepCost});
         }
     }
@@ -240,7 +243,7 @@ private:
             }
             for (const Segment& l : leaders)
                 if (segmentsCross(leader, l)) return;
-            if (openAt_)
+            if (openAt_ && !acrossLeaders_)
                 for (const Segment& l : leaderWithArrowhead(leader))
                     if (std::min(l.x1, l.x2) - 1 <= *openAt_ && *openAt_ <= std::max(l.x1, l.x2) + 1) return;
             leaders.push_back(leader);
@@ -262,6 +265,7 @@ private:
     const std::vector<double>& widths_;
     double em_;
     std::optional<double> openAt_;
+    bool acrossLeaders_;
     std::vector<std::vector<Option>> options_;
     std::vector<size_t> choice_;
     std::vector<RowPlace> best_;
@@ -315,17 +319,24 @@ namespace {
 
 std::vector<RowPlace> arrangedRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
                                   const std::vector<double>& widths, double em) {
-    // A way kept open: at the first place along its stretch, from the middle out, that an
-    // arrangement leaves open; where none does, the row as if none were asked.
+    // A way kept open: at the first place along its stretch, from near its far end out,
+    // that an arrangement leaves open, past every figure and across no leader, the figures
+    // taking the steps the row allows or one more; else across leaders; where none does, the
+    // row as if none were asked.
     if (row.keepOpen) {
         const auto [from, to] = *row.keepOpen;
-        const double middle = (from + to) / 2;
-        for (double off = 0; off <= (to - from) / 2; off += kOpenStep)
-            for (double x : {middle - off, middle + off}) {
-                std::vector<RowPlace> places = Arranger(row, lengths, widths, em, x).best();
-                if (!places.empty()) return places;
-                if (off == 0) break;
-            }
+        const double start = std::max(from, to - kOpenFromEnd);
+        DimensionRow higher = row;
+        ++higher.steps;
+        const DimensionRow* rows[] = {&row, &higher};
+        for (bool acrossLeaders : {false, true})
+            for (const DimensionRow* r : rows)
+                for (double off = 0; start - off >= from || start + off <= to; off += kOpenStep)
+                    for (double x : {start + off, start - off}) {
+                        if (x < from || x > to || (off == 0 && x != start)) continue;
+                        std::vector<RowPlace> places = Arranger(*r, lengths, widths, em, x, acrossLeaders).best();
+                        if (!places.empty()) return places;
+                    }
     }
     return Arranger(row, lengths, widths, em, std::nullopt).best();
 }

@@ -213,6 +213,9 @@ std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, co
         std::vector<Segment> leaders =
             label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
         if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
+        if (!label.joinAcrossLeaders) return std::nullopt;
+        leaders = label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box, true); });
+        if (joinsClear(leaders, box, true)) return Place{at, std::move(leaders)};
         return std::nullopt;
     };
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach))
@@ -234,9 +237,9 @@ bool FigureLabels::leaderClear(const Segment& leader, bool acrossLeaders) const 
 
 // The lines that join a label to its part run past every other label and leader, and
 // keep off the label's own ink.
-bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& own) const {
+bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& own, bool acrossLeaders) const {
     return std::all_of(leaders.begin(), leaders.end(), [&](const Segment& l) {
-        return leaderClear(l, false) && !crosses(l, own.left, own.top, own.right, own.bottom);
+        return leaderClear(l, acrossLeaders) && !crosses(l, own.left, own.top, own.right, own.bottom);
     });
 }
 
@@ -322,8 +325,12 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
     const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
     std::optional<Place> best;
     double bestCost = 0;
-    for (double top = area.top; top + h <= area.bottom; top += kLeaderStep)
-        for (double left = area.left; left + w <= area.right; left += kLeaderStep) {
+    // On a finer grid where the coarse one finds no place that reads right (a gap that
+    // just holds the label falls between its points).
+    for (double step : {kLeaderStep, kLeaderStep / 3}) {
+        if (best && !best->amiss) break;
+    for (double top = area.top; top + h <= area.bottom; top += step)
+        for (double left = area.left; left + w <= area.right; left += step) {
             const Spot at{left - ink.all.left, top - ink.all.top};
             const Box box = Ink::at(ink.all, at);
             if (!fits(ink, at)) continue;
@@ -342,6 +349,7 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
                 bestCost = cost;
             }
         }
+    }
     return best;
 }
 

@@ -86,6 +86,9 @@ struct Label {
     // (a figure beside its length, a caption high over its load), by where its ink stands,
     // asked with the same check as the join beside; none: it stands there alone.
     std::function<std::vector<Segment>(const Box&, const ClearLines&)> joinedBy;
+    // Where those lines find no way clear of the other leaders, they may cross them (never
+    // a label): asked again with a check that lets them.
+    bool joinAcrossLeaders = false;
     // A label that reads as its part's only at its own places, beside its part, or where
     // `away` allows: led there from further off, it reads amiss.
     bool strict = false;
@@ -160,7 +163,7 @@ private:
     std::optional<Away> placeWithLeader(const Label& label, const Ink& ink, Spot anchor, const Search& search) const;
     std::optional<Place> placeBeside(const Label& label, const Ink& ink) const;
     bool leaderClear(const Segment& leader, bool acrossLeaders) const;
-    bool joinsClear(const std::vector<Segment>& leaders, const Box& own) const;
+    bool joinsClear(const std::vector<Segment>& leaders, const Box& own, bool acrossLeaders = false) const;
     int linesCrossed(const Segment& leader) const;
     bool covered(Spot p) const;
     Spot freeAnchor(const Label& label) const;

@@ -113,9 +113,10 @@ constexpr double kCaptionLeaderInset = 20;
 }  // namespace
 
 // Whether the central surcharge's caption is wider than the space between the wall tops
-// and cannot rise over the lower wall either (too far up, or no room there under the ticks
-// of the row over the walls, which hang to 100 twips above the higher top), so that it
-// stands over both walls, above the row of dimensions over them.
+// and cannot rise over the lower wall either (too far up, or no room there, over the lower
+// wall and over its block, under the ticks of the row over the walls, which hang to 100
+// twips above the higher top), so that it stands over both walls, above the row of
+// dimensions over them.
 bool page::centralCaptionOverWalls(const WallFigure& w) {
     if (w.q2 == 0) return false;
     plat::RecordingSurface measure;
@@ -126,7 +127,7 @@ bool page::centralCaptionOverWalls(const WallFigure& w) {
     const double blockTop = w.Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
     const double lowerTop = w.Y(std::max(0.0, double(w.Ht) - w.H4 - w.H3));
     const double high = kCaptionLine + measure.textHeight();
-    if (lowerTop - (w.top - 100) < high + 2 * page::kLineMargin) return true;
+    if (std::min(lowerTop, blockTop) - (w.top - 100) < high + 2 * page::kLineMargin) return true;
     return blockTop - lowerTop > kCaptionReach;
 }
 
@@ -370,6 +371,7 @@ private:
     };
     void surchargeText(page::FigureLabels& labels, Block block, double x, const char* caption, double valueX, float q,
                        std::optional<double> overWalls = std::nullopt) {
+        const bool fromRear = overWalls.has_value();
         const std::vector<std::string> texts = captionLines(caption, q);
         page::Label l;
         l.lines = {{texts[0], 0, 0}, {texts[1], valueX - x, kCaptionLine}};
@@ -383,12 +385,16 @@ private:
             return ink.right - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
         };
         l.home = over;
-        l.joinedBy = [lo, hi, top](const page::Box& ink, const page::Label::ClearLines& clear) {
+        l.joinedBy = [lo, hi, top, fromRear](const page::Box& ink, const page::Label::ClearLines& clear) {
             if (ink.bottom >= top - kCaptionRise) return std::vector<page::Segment>{};
-            // Down from under the caption's middle, or as near it as runs clear.
+            // Down from under the caption's middle, or as near it as runs clear; over the
+            // walls, from near the rear end of the block, where the row over the walls
+            // keeps its way open, leaving the rest of the space between the walls to the
+            // labels in it.
             const double from = std::max(lo, ink.left) + kCaptionLeaderInset;
             const double to = std::min(hi, ink.right) - kCaptionLeaderInset;
-            const double middle = std::clamp(ink.midX(), from, to);
+            const double middle =
+                fromRear ? std::max(from, to - page::kOpenFromEnd) : std::clamp(ink.midX(), from, to);
             auto leader = [&](double x) { return std::vector<page::Segment>{{x, top, x, ink.bottom + page::kLineMargin + 5}}; };
             for (double off = 0; off <= to - from; off += kCaptionLeaderStep)
                 for (double x : {middle - off, middle + off})
@@ -405,6 +411,9 @@ private:
         if (overWalls) {
             if (labels.printAtOwnPlace(l)) return;
             l.spots = {{x, *overWalls}};
+            // Over the walls its leader runs down through the row over them; where the row
+            // leaves no way past its leaders, across them.
+            l.joinAcrossLeaders = true;
         }
         labels.print(l);
     }
