@@ -183,6 +183,25 @@ double edgeDistance(const std::vector<Spot>& o, Spot p) {
 }
 bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && edgeDistance(o, p) > 1; }
 
+// Whether no point lies a twip inside the polygon: twice its area over its perimeter (the
+// radius of the circle in a triangle, near it for any sliver) under a twip. Such a part (a
+// wedge of soil a hair wide where a face leans by a rounding) can only be pointed at.
+bool tooThinToHoldAPoint(const std::vector<Spot>& o) {
+    double area = 0, perimeter = 0;
+    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+        area += o[j].x * o[i].y - o[i].x * o[j].y;
+        perimeter += std::hypot(o[i].x - o[j].x, o[i].y - o[j].y);
+    }
+    return perimeter == 0 || std::fabs(area) / perimeter < 1;
+}
+
+// The mean of a polygon's corners.
+Spot meanOf(const std::vector<Spot>& o) {
+    Spot m{0, 0};
+    for (const Spot& c : o) m = {m.x + c.x / double(o.size()), m.y + c.y / double(o.size())};
+    return m;
+}
+
 // The outlines of the parts ① to ⑧ on the page.
 std::vector<std::vector<Spot>> partOutlines(const Wall& w, const Scale& sc) {
     auto X = [&](double x) { return sc.X(x); };
@@ -281,12 +300,18 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
         const Spot corners[] = {{ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
         const bool inPart = std::all_of(std::begin(corners), std::end(corners), [&](Spot c) { return within(outline, c); });
         if (!inPart) {
-            // A leader from inside the part to the number, into no other part.
+            // A leader from inside the part to the number, into no other part; from a part
+            // too thin to hold a point, from its outline; into the part that holds this one,
+            // where it lies in another (the wedge of back soil whose area counts below nought,
+            // between the virtual back face and a rear wall leaning over it), as it must.
+            const bool thin = tooThinToHoldAPoint(outline);
+            const Spot mean = meanOf(outline);
             bool onLeader = false;
             for (const plat::DrawOp& l : r.lines) {
                 const Spot ends[2][2] = {{{l.x1, l.y1}, {l.x2, l.y2}}, {{l.x2, l.y2}, {l.x1, l.y1}}};
                 for (const auto& e : ends) {
-                    if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !within(outline, e[1])) continue;
+                    const bool fromPart = thin ? edgeDistance(outline, e[1]) <= 1 : within(outline, e[1]);
+                    if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !fromPart) continue;
                     const double length = std::hypot(e[0].x - e[1].x, e[0].y - e[1].y);
                     // From a sliver of a part, half as far as the leader starts from its own lines.
                     const double clearance = std::min(kLeaderClearance, edgeDistance(outline, e[1]) / 2);
@@ -294,8 +319,9 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
                     for (double u = 0; u <= length && !intoOther; u += 5) {
                         const Spot s{e[1].x + (e[0].x - e[1].x) * u / length, e[1].y + (e[0].y - e[1].y) * u / length};
                         for (int other : drawn)
-                            if (other != part && (within(outlines[size_t(other)], s) ||
-                                                  edgeDistance(outlines[size_t(other)], s) < clearance))
+                            if (other != part && !page::inside(outlines[size_t(other)], mean) &&
+                                (within(outlines[size_t(other)], s) ||
+                                 edgeDistance(outlines[size_t(other)], s) < clearance))
                                 intoOther = true;
                     }
                     if (!intoOther) onLeader = true;

@@ -4,6 +4,7 @@
 // its own, where it reads as its part's; where none is clear it stands beside, with a
 // leader line from its part.
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ struct Label {
     };
     using ClearLines = std::function<bool(const std::vector<Segment>&)>;
     std::optional<Box> besideArea;
+    // What it stands beside, if given: no place further from it than the cheapest leader
+    // found so far is tried, the nearer first.
+    std::optional<Box> besideOf;
     std::function<std::optional<Beside>(const Box&, const ClearLines&)> besideJoin;
     // The lines that join the label to its part where it stands at one of its own places
     // (a figure beside its length, a caption high over its load), by where its ink stands,
@@ -98,7 +102,9 @@ struct Label {
 Label labelAt(const std::string& text, Spot spot, Spot anchor);
 
 // Homes: the label's middle over the stretch from a to b of a horizontal dimension, beside
-// the stretch of a vertical one, or inside the outline of its part.
+// the stretch of a vertical one, or the label wholly inside the outline of its part (an
+// edge of a part that no line draws, such as the inner face of a low front wall carried up
+// to a fill above its top, keeps it in too).
 std::function<bool(const Box&)> overStretch(double a, double b);
 std::function<bool(const Box&)> besideStretch(double a, double b);
 std::function<bool(const Box&)> insideOutline(std::vector<Spot> outline);
@@ -169,8 +175,16 @@ private:
     Spot freeAnchor(const Label& label) const;
     void put(const Label& label, Spot at, const std::vector<Segment>& leaders = {});
 
+    void addLine(const Segment& line);
+    std::pair<size_t, size_t> columnsOf(double x1, double x2) const;
+
     plat::Surface& s_;
     std::vector<Segment> lines_;
+    // The lines by the columns of the page they run through (their indices in lines_): a
+    // box tried looks only at the lines of its own columns.
+    static constexpr double kColumnWidth = 240;
+    static constexpr size_t kColumns = 64;
+    std::array<std::vector<size_t>, kColumns> columns_;
     std::vector<Box> placed_;
     std::vector<Box> reserved_;
     std::vector<Segment> leaders_;

@@ -201,17 +201,23 @@ float hatchingCounterEnd(const WallFigure& w) {
 // The orders in which the labels of the figure are placed, each label taking the best
 // place the labels before it leave: the first that leaves every label where it reads as
 // its own is drawn.
-enum class LabelOrder {
-    // The part numbers before the captions, which may rise over their loads.
-    NumbersFirst,
-    // The captions, which have to stand over their loads, before the part numbers, which
-    // may stand beside their parts.
-    CaptionsFirst,
-    // The captions before the figures of the columns too.
-    CaptionsBeforeColumns,
+struct LabelOrder {
+    enum Captions {
+        // The part numbers before the captions, which may rise over their loads.
+        AfterNumbers,
+        // The captions, which have to stand over their loads, before the part numbers,
+        // which may stand beside their parts.
+        BeforeNumbers,
+        // The captions before the figures of the columns too.
+        BeforeColumns,
+    } captions;
+    // The part numbers from ⑧ back to ①: the soils and the slab's strips, which a number
+    // may have to stand beside, before the walls.
+    bool numbersBackwards;
 };
-constexpr LabelOrder kLabelOrders[] = {LabelOrder::NumbersFirst, LabelOrder::CaptionsFirst,
-                                       LabelOrder::CaptionsBeforeColumns};
+constexpr LabelOrder kLabelOrders[] = {
+    {LabelOrder::AfterNumbers, false}, {LabelOrder::BeforeNumbers, false}, {LabelOrder::BeforeColumns, false},
+    {LabelOrder::AfterNumbers, true},  {LabelOrder::BeforeNumbers, true},  {LabelOrder::BeforeColumns, true}};
 
 // How a drawing's labels came out: whether each found a clear place, and how many read
 // amiss where they stand.
@@ -247,14 +253,14 @@ public:
         // before the part numbers or the columns by the order.
         page::drawRowFigures(w_, s_, labels);
         if (page::centralCaptionOverWalls(w_)) centralCaption(labels);
-        if (order == LabelOrder::CaptionsBeforeColumns) surchargeTexts(labels);
+        if (order.captions == LabelOrder::BeforeColumns) surchargeTexts(labels);
         std::vector<page::Label> columns;
         for (const page::Label& l : page::columnFigures(w_, s_, labels))
             if (!labels.printAtOwnPlace(l)) columns.push_back(l);
-        if (order == LabelOrder::CaptionsFirst) surchargeTexts(labels);
-        partNumbers(labels);
+        if (order.captions == LabelOrder::BeforeNumbers) surchargeTexts(labels);
+        partNumbers(labels, order.numbersBackwards);
         for (const page::Label& l : columns) labels.print(l);
-        if (order == LabelOrder::NumbersFirst) surchargeTexts(labels);
+        if (order.captions == LabelOrder::AfterNumbers) surchargeTexts(labels);
         referenceLines();
         textBlock();
         return {labels.complete(), labels.amiss()};
@@ -379,10 +385,12 @@ private:
         // As far as it may rise over a lower wall, and clear of what stands on its top.
         l.reach = kCaptionReach + kCaptionRise;
         const double lo = std::min(block.a, block.b), hi = std::max(block.a, block.b), top = block.top;
-        // Over the block, reaching over it by 100 twips at least; high over it, with a
-        // leader from the block's top to the caption's lower edge.
-        auto over = [lo, hi, top](const page::Box& ink) {
-            return ink.right - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
+        // Over the block, its first line (the value line starts with it or further right)
+        // reaching over it by 100 twips at least; high over it, with a leader from the
+        // block's top to the caption's lower edge.
+        const double firstWidth = labels.width(texts[0].substr(0, texts[0].find_last_not_of(' ') + 1));
+        auto over = [lo, hi, top, firstWidth](const page::Box& ink) {
+            return ink.left + firstWidth - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
         };
         l.home = over;
         l.joinedBy = [lo, hi, top, fromRear](const page::Box& ink, const page::Label::ClearLines& clear) {
@@ -449,13 +457,13 @@ private:
         surchargeText(labels, {w.fillFrontX(), w.fillRearX(), top}, x, "上載荷重", x, w.q2, overWalls);
     }
 
-    void partNumbers(page::FigureLabels& labels) {
+    void partNumbers(page::FigureLabels& labels, bool backwards) {
         const float* A = p_.partArea;
         std::vector<int> parts;
         for (int part = 1; part <= 7; ++part)
             if (A[part] != 0) parts.push_back(part);
         if (A[8] > 0 && (w_.oneSided || w_.twoSided)) parts.push_back(8);
-        page::printPartNumbers(w_, parts, labels);
+        page::printPartNumbers(w_, parts, labels, backwards);
     }
 
     void referenceLines() {

@@ -63,8 +63,9 @@ std::optional<std::pair<double, double>> centralCaptionLeaderWay(const WallFigur
 
 // The outline of a part (1 to 8) on the page, whose number stands inside it.
 std::vector<Spot> partOutline(const WallFigure& w, int part);
-// The numbers of the parts drawn, in order, each inside its outline or beside it with a
-// leader, outside the other parts.
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels);
+// The numbers of the parts drawn, in order (or backwards), each inside its outline or
+// beside it with a leader, outside the other parts.
+void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels,
+                      bool backwards = false);
 
 }  // namespace page

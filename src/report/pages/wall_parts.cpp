@@ -270,16 +270,23 @@ bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& pa
 
 }  // namespace
 
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels) {
+void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels, bool backwards) {
     static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
     const double base = w.Y(w.Ht);
-    for (int part : parts) {
+    std::vector<int> inOrder = parts;
+    if (backwards) std::reverse(inOrder.begin(), inOrder.end());
+    for (int part : inOrder) {
+        const std::vector<Spot> outline = partOutline(w, part);
+        // The other parts a leader keeps out of: all but one that holds this part (the
+        // wedge of back soil between the virtual back face and a rear wall leaning over it,
+        // whose area counts below nought, lies in the wall: only through it is it reached).
+        Spot mean{0, 0};
+        for (const Spot& c : outline) mean = {mean.x + c.x / double(outline.size()), mean.y + c.y / double(outline.size())};
         std::vector<std::vector<Spot>> all, others;
         for (int other : parts) {
             all.push_back(partOutline(w, other));
-            if (other != part) others.push_back(all.back());
+            if (other != part && !inside(all.back(), mean)) others.push_back(all.back());
         }
-        const std::vector<Spot> outline = partOutline(w, part);
         Label l;
         l.lines = {{kDigits[part], 0, 0}};
         l.spots = {numberSpot(w, part)};
@@ -295,6 +302,7 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
         const Box bounds = boundsOf(outline);
         l.besideArea = Box{bounds.left - kBesideReach, bounds.top - kBesideReach, bounds.right + kBesideReach,
                            bounds.bottom + kBesideReach};
+        l.besideOf = bounds;
         std::vector<Start> starts;
         for (const Spot& at : leaderStarts(outline, partMiddle(w, part)))
             starts.push_back({at, distanceToEdges(outline, at)});
