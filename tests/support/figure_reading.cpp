@@ -10,6 +10,7 @@
 #include "conditions/design_choices.h"
 #include "report/pages/figure_labels.h"
 #include "report/pages/page_conventions.h"
+#include "stability/dimension_screen.h"
 #include "support/page_layout.h"
 
 namespace reading {
@@ -182,6 +183,25 @@ double edgeDistance(const std::vector<Spot>& o, Spot p) {
 }
 bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && edgeDistance(o, p) > 1; }
 
+// Whether no point lies a twip inside the polygon: twice its area over its perimeter (the
+// radius of the circle in a triangle, near it for any sliver) under a twip. Such a part (a
+// wedge of soil a hair wide where a face leans by a rounding) can only be pointed at.
+bool tooThinToHoldAPoint(const std::vector<Spot>& o) {
+    double area = 0, perimeter = 0;
+    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
+        area += o[j].x * o[i].y - o[i].x * o[j].y;
+        perimeter += std::hypot(o[i].x - o[j].x, o[i].y - o[j].y);
+    }
+    return perimeter == 0 || std::fabs(area) / perimeter < 1;
+}
+
+// The mean of a polygon's corners.
+Spot meanOf(const std::vector<Spot>& o) {
+    Spot m{0, 0};
+    for (const Spot& c : o) m = {m.x + c.x / double(o.size()), m.y + c.y / double(o.size())};
+    return m;
+}
+
 // The outlines of the parts ① to ⑧ on the page.
 std::vector<std::vector<Spot>> partOutlines(const Wall& w, const Scale& sc) {
     auto X = [&](double x) { return sc.X(x); };
@@ -222,17 +242,31 @@ std::vector<std::vector<Spot>> partOutlines(const Wall& w, const Scale& sc) {
     return parts;
 }
 
+// Whether the drawing numbers the front soil: where the stability run left it an area
+// above nought. The self-weight table under the drawing, written after it, zeroes that
+// area in the one-sided shape without a toe, where the front soil counted in the loads is
+// the wedge over the front wall's outer batter: that wedge's area, hf high and
+// o1·hf/(hf + H3) wide at its top, is the one the drawing saw.
+bool frontSoilNumbered(const Program& p, const Wall& w) {
+    if (!w.oneSided && !w.twoSided) return false;
+    if (p.partArea[8] > 0) return true;
+    if (!w.oneSided || w.Lt != 0 || dimensionChoices(p).frontSoil != FrontSoilLoad::Counted) return false;
+    const double height = w.hf + w.H3;
+    return height > 0 && w.o1 * w.hf / height * w.hf / 2 > 0;
+}
+
 // The parts whose numbers the drawing shows.
 std::vector<int> drawnParts(const Program& p, const Wall& w) {
     std::vector<int> parts;
     for (int i = 1; i <= 7; ++i)
         if (p.partArea[i] != 0) parts.push_back(i);
-    if (p.partArea[8] > 0 && (w.oneSided || w.twoSided)) parts.push_back(8);
+    if (frontSoilNumbered(p, w)) parts.push_back(8);
     return parts;
 }
 
-// The top edge of a part of the slab strip, nudged up: in another part where that part
-// covers it, so that a number can stand neither above nor beside it.
+// The top edge of a part of the slab strip, nudged up by two twips: in another part where
+// that part covers it, however thin (a fill a few centimetres deep), so that a number can
+// stand neither above nor beside it without a leader across that part's lines.
 bool coveredFromAbove(const std::vector<std::vector<Spot>>& outlines, const std::vector<int>& drawn, int part,
                       const Scale& sc, const Wall& w) {
     Spot top;
@@ -240,7 +274,7 @@ bool coveredFromAbove(const std::vector<std::vector<Spot>>& outlines, const std:
     else if (part == 4) top = {(sc.X(w.B - w.Lh) + sc.X(w.B)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.th)) / 2};
     else if (part == 5) top = {(sc.X(0) + sc.X(w.Lt)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.tt)) / 2};
     else return false;
-    const Spot above{top.x, top.y - 20};
+    const Spot above{top.x, top.y - 2};
     return std::any_of(drawn.begin(), drawn.end(),
                        [&](int other) { return other != part && within(outlines[size_t(other)], above); });
 }
@@ -266,12 +300,18 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
         const Spot corners[] = {{ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
         const bool inPart = std::all_of(std::begin(corners), std::end(corners), [&](Spot c) { return within(outline, c); });
         if (!inPart) {
-            // A leader from inside the part to the number, into no other part.
+            // A leader from inside the part to the number, into no other part; from a part
+            // too thin to hold a point, from its outline; into the part that holds this one,
+            // where it lies in another (the wedge of back soil whose area counts below nought,
+            // between the virtual back face and a rear wall leaning over it), as it must.
+            const bool thin = tooThinToHoldAPoint(outline);
+            const Spot mean = meanOf(outline);
             bool onLeader = false;
             for (const plat::DrawOp& l : r.lines) {
                 const Spot ends[2][2] = {{{l.x1, l.y1}, {l.x2, l.y2}}, {{l.x2, l.y2}, {l.x1, l.y1}}};
                 for (const auto& e : ends) {
-                    if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !within(outline, e[1])) continue;
+                    const bool fromPart = thin ? edgeDistance(outline, e[1]) <= 1 : within(outline, e[1]);
+                    if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !fromPart) continue;
                     const double length = std::hypot(e[0].x - e[1].x, e[0].y - e[1].y);
                     // From a sliver of a part, half as far as the leader starts from its own lines.
                     const double clearance = std::min(kLeaderClearance, edgeDistance(outline, e[1]) / 2);
@@ -279,8 +319,9 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
                     for (double u = 0; u <= length && !intoOther; u += 5) {
                         const Spot s{e[1].x + (e[0].x - e[1].x) * u / length, e[1].y + (e[0].y - e[1].y) * u / length};
                         for (int other : drawn)
-                            if (other != part && (within(outlines[size_t(other)], s) ||
-                                                  edgeDistance(outlines[size_t(other)], s) < clearance))
+                            if (other != part && !page::inside(outlines[size_t(other)], mean) &&
+                                (within(outlines[size_t(other)], s) ||
+                                 edgeDistance(outlines[size_t(other)], s) < clearance))
                                 intoOther = true;
                     }
                     if (!intoOther) onLeader = true;

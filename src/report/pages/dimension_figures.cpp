@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace page {
 
@@ -23,6 +27,11 @@ constexpr double kBesideCost = 1000;
 constexpr double kStepCost = 500;
 constexpr double kFurtherCost = 400;
 constexpr double kOverOtherCost = 500;
+// A figure over its length but off its middle, where a way is kept open up through the row.
+constexpr double kOffMiddleCost = 100;
+// The places along a row tried, this far apart, for the way kept open, from this far in
+// from its far end.
+constexpr double kOpenStep = 45;
 // A figure beside its length stands a little off the length's end, where there is room,
 // so that its leader slants clearly away from the ticks.
 constexpr double kLeaderRun = 60;
@@ -38,8 +47,16 @@ constexpr double kAcrossCost = 300;
 // The arrowhead at the end of a leader: the length of its barbs, and their half-angle.
 constexpr double kBarb = 70;
 constexpr double kBarbAngle = 0.4;
+// A figure of a row with a leader from its length stands no further above its line than
+// two steps and a little.
+constexpr double kFarthestAbove = 2 * kFigureLine + 50;
 
 double middleOf(const RowLength& l) { return (l.from + l.to) / 2; }
+
+// A figure over its length has its middle this far inside the length's ends at least (a
+// quarter of a short length), so that it reads as that length's and not its neighbour's.
+constexpr double kMiddleInset = 25;
+double insetOf(const RowLength& l) { return std::min(kMiddleInset, (l.to - l.from) / 4); }
 
 // Top of the text of a figure standing the given steps from the line.
 double figureTop(const DimensionRow& row, int step) { return row.lineY - kFigureLine * (step + 1); }
@@ -53,10 +70,13 @@ struct Option {
 
 class Arranger {
 public:
+    // openAt: where an upright line runs up through the row past every figure, as a leader
+    // passes a label, and across no leader unless `acrossLeaders`.
     Arranger(const DimensionRow& row, const std::vector<RowLength>& lengths, const std::vector<double>& widths,
-             double em)
-        : row_(row), lengths_(lengths), widths_(widths), em_(em), options_(lengths.size()),
-          choice_(lengths.size(), 0) {
+             double em, std::optional<double> openAt, bool acrossLeaders = false)
+        : row_(row), lengths_(lengths), widths_(widths), em_(em), openAt_(openAt), acrossLeaders_(acrossLeaders),
+          options_(lengths.size()),
+          choice_(lengths.size(), 0), middles_(lengths.size()) {
         for (size_t i = 0; i < lengths.size(); ++i)
             if (widths[i] > 0) collectOptions(i);
     }
@@ -106,12 +126,23 @@ private:
         }
         // The ticks hang below the line: a figure reads as its length's while its middle
         // stands over it, better the less it reaches over its neighbours.
-        add(i, {0, 0, std::max(l.from, row_.minX + half), std::min(l.to, row_.maxX - half), middleOf(l), 0});
+        const double lo = std::max(l.from + insetOf(l), row_.minX + half);
+        const double hi = std::min(l.to - insetOf(l), row_.maxX - half);
+        add(i, {0, 0, lo, hi, middleOf(l), 0});
+        // Where a way is kept open, over its length towards either end, to leave room.
+        if (openAt_) {
+            add(i, {0, 0, lo, hi, lo, kOffMiddleCost});
+            add(i, {0, 0, lo, hi, hi, kOffMiddleCost});
+        }
         for (int step = 0; step < row_.steps; ++step) {
-            add(i, {-1, step, left() + half, l.from - kBesideGap - half, l.from - kBesideGap - half - kLeaderRun,
-                    kBesideCost + step * kStepCost});
-            add(i, {1, step, l.to + kBesideGap + half, right() - half, l.to + kBesideGap + half + kLeaderRun,
-                    kBesideCost + step * kStepCost});
+            const double leftHi = l.from - kBesideGap - half, rightLo = l.to + kBesideGap + half;
+            // Not where its leader, from the length's middle to the figure, crosses the way
+            // kept open wherever the figure stands.
+            const bool anyLeader = !openAt_ || acrossLeaders_;
+            if (anyLeader || !(leftHi + half < *openAt_ && *openAt_ < middleOf(l)))
+                add(i, {-1, step, left() + half, leftHi, leftHi - kLeaderRun, kBesideCost + step * kStepCost});
+            if (anyLeader || !(middleOf(l) < *openAt_ && *openAt_ < rightLo - half))
+                add(i, {1, step, rightLo, right() - half, rightLo + kLeaderRun, kBesideCost + step * kStepCost});
         }
     }
 
@@ -124,6 +155,8 @@ private:
         }
         for (size_t o = 0; o < options_[i].size(); ++o) {
             choice_[i] = o;
+            // The figures placed so far fit side by side, or no more of them will.
+            if (!pack(middles_, i + 1)) continue;
             search(i + 1, cost + options_[i][o].cost);
         }
     }
@@ -136,23 +169,42 @@ private:
     }
 
     // The figures of each step side by side in the order of where they had best stand,
-    // each within its bounds, as near that as their neighbours let them.
-    bool pack(std::vector<double>& middles) const {
+    // each within its bounds, as near that as their neighbours let them: those of the
+    // first `count` lengths.
+    // (Searched many times over: its lists are kept from one call to the next.)
+    bool pack(std::vector<double>& middles, size_t count) const {
+        std::vector<size_t>& on = on_;
+        std::vector<double>&lo = lo_, &hi = hi_, &lowest = lowest_, &highest = highest_;
         for (int step = 0; step < row_.steps; ++step) {
-            std::vector<size_t> on;
-            for (size_t i = 0; i < lengths_.size(); ++i)
+            on.clear();
+            for (size_t i = 0; i < count; ++i)
                 if (widths_[i] > 0 && chosen(i).step == step) on.push_back(i);
-            std::stable_sort(on.begin(), on.end(),
-                             [&](size_t a, size_t b) { return chosen(a).desired < chosen(b).desired; });
+            // In the order of where they had best stand (an insertion sort keeps ties in order).
+            for (size_t k = 1; k < on.size(); ++k)
+                for (size_t j = k; j > 0 && chosen(on[j]).desired < chosen(on[j - 1]).desired; --j)
+                    std::swap(on[j], on[j - 1]);
             auto room = [&](size_t a, size_t b) { return (widths_[a] + widths_[b]) / 2 + kLabelMargin; };
-            std::vector<double> lowest(on.size()), highest(on.size());
+            // Where a way is kept open, each figure stands wholly on the side of it where it
+            // had best stand.
+            lo.resize(on.size());
+            hi.resize(on.size());
             for (size_t k = 0; k < on.size(); ++k) {
-                lowest[k] = chosen(on[k]).lo;
+                lo[k] = chosen(on[k]).lo;
+                hi[k] = chosen(on[k]).hi;
+                if (!openAt_) continue;
+                const double half = widths_[on[k]] / 2 + kLineMargin + 1;
+                if (chosen(on[k]).desired < *openAt_) hi[k] = std::min(hi[k], *openAt_ - half);
+                else lo[k] = std::max(lo[k], *openAt_ + half);
+            }
+            lowest.resize(on.size());
+            highest.resize(on.size());
+            for (size_t k = 0; k < on.size(); ++k) {
+                lowest[k] = lo[k];
                 if (k > 0) lowest[k] = std::max(lowest[k], lowest[k - 1] + room(on[k - 1], on[k]));
-                if (lowest[k] > chosen(on[k]).hi) return false;
+                if (lowest[k] > hi[k]) return false;
             }
             for (size_t k = on.size(); k-- > 0;) {
-                highest[k] = chosen(on[k]).hi;
+                highest[k] = hi[k];
                 if (k + 1 < on.size()) highest[k] = std::min(highest[k], highest[k + 1] - room(on[k], on[k + 1]));
                 if (highest[k] < lowest[k]) return false;
             }
@@ -168,7 +220,7 @@ private:
     void settle(double cost) {
         std::vector<double> middles(lengths_.size());
         for (size_t i = 0; i < lengths_.size(); ++i) middles[i] = middleOf(lengths_[i]);
-        if (!pack(middles)) return;
+        if (!pack(middles, lengths_.size())) return;
         std::vector<Box> inks;
         std::vector<size_t> owners;
         for (size_t i = 0; i < lengths_.size(); ++i) {
@@ -191,6 +243,9 @@ private:
             }
             for (const Segment& l : leaders)
                 if (segmentsCross(leader, l)) return;
+            if (openAt_ && !acrossLeaders_)
+                for (const Segment& l : leaderWithArrowhead(leader))
+                    if (std::min(l.x1, l.x2) - 1 <= *openAt_ && *openAt_ <= std::max(l.x1, l.x2) + 1) return;
             leaders.push_back(leader);
             cost += std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1) / 2;
         }
@@ -209,10 +264,14 @@ private:
     const std::vector<RowLength>& lengths_;
     const std::vector<double>& widths_;
     double em_;
+    std::optional<double> openAt_;
+    bool acrossLeaders_;
     std::vector<std::vector<Option>> options_;
     std::vector<size_t> choice_;
     std::vector<RowPlace> best_;
     double bestCost_ = std::numeric_limits<double>::infinity();
+    mutable std::vector<size_t> on_;
+    mutable std::vector<double> lo_, hi_, lowest_, highest_, middles_;
 };
 
 }  // namespace
@@ -256,10 +315,58 @@ Label figureBesideLine(const FigureLabels& labels, const std::string& text, doub
     return l;
 }
 
+namespace {
+
+std::vector<RowPlace> arrangedRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
+                                  const std::vector<double>& widths, double em) {
+    // A way kept open: at the first place along its stretch, from near its far end out,
+    // that an arrangement leaves open, past every figure and across no leader, the figures
+    // taking the steps the row allows or one more; else across leaders; where none does, the
+    // row as if none were asked.
+    if (row.keepOpen) {
+        const auto [from, to] = *row.keepOpen;
+        const double start = std::max(from, to - kOpenFromEnd);
+        DimensionRow higher = row;
+        ++higher.steps;
+        const DimensionRow* rows[] = {&row, &higher};
+        for (bool acrossLeaders : {false, true})
+            for (const DimensionRow* r : rows)
+                for (double off = 0; start - off >= from || start + off <= to; off += kOpenStep)
+                    for (double x : {start + off, start - off}) {
+                        if (x < from || x > to || (off == 0 && x != start)) continue;
+                        std::vector<RowPlace> places = Arranger(*r, lengths, widths, em, x, acrossLeaders).best();
+                        if (!places.empty()) return places;
+                    }
+    }
+    return Arranger(row, lengths, widths, em, std::nullopt).best();
+}
+
+// What a row was asked and how it was arranged, for the rows arranged again and again
+// while a figure is laid out.
+struct RowAsked {
+    std::vector<double> numbers;
+    std::vector<std::string> figures;
+    bool operator<(const RowAsked& o) const { return std::tie(numbers, figures) < std::tie(o.numbers, o.figures); }
+};
+constexpr size_t kRowsKept = 256;
+
+}  // namespace
+
 std::vector<RowPlace> arrangeRow(const DimensionRow& row, const std::vector<RowLength>& lengths,
                                  const std::vector<double>& widths, double em) {
     if (lengths.empty()) return {};
-    return Arranger(row, lengths, widths, em).best();
+    RowAsked asked{{row.lineY, double(row.ticksThroughFigures), double(row.steps), row.minX, row.maxX,
+                    double(row.keepOpen.has_value()), row.keepOpen ? row.keepOpen->first : 0,
+                    row.keepOpen ? row.keepOpen->second : 0, em},
+                   {}};
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        asked.numbers.insert(asked.numbers.end(), {lengths[i].from, lengths[i].to, widths[i]});
+        asked.figures.push_back(lengths[i].figure);
+    }
+    static std::map<RowAsked, std::vector<RowPlace>> arranged;
+    if (const auto known = arranged.find(asked); known != arranged.end()) return known->second;
+    if (arranged.size() >= kRowsKept) arranged.clear();
+    return arranged[asked] = arrangedRow(row, lengths, widths, em);
 }
 
 Segment rowLeader(const DimensionRow& row, const RowLength& length, int side, const Box& ink) {
@@ -295,7 +402,7 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
         const RowPlace place = places.empty() ? RowPlace{middleOf(length), 0, 0} : places[i];
         l.spots = {{place.middle - w / 2, figureTop(row, place.step)}};
         if (place.side == 0) {
-            l.home = overStretch(length.from, length.to);
+            l.home = overStretch(length.from + insetOf(length), length.to - insetOf(length));
         } else {
             const int side = place.side;
             l.home = [length, side](const Box& ink) {
@@ -309,7 +416,9 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
         // from the length.
         l.anchor = Spot{middleOf(length), lineY};
         l.stretch = Segment{length.from, lineY, length.to, lineY};
-        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY; };
+        // Near its line, within the steps a row's figures take: further off, it reads amiss.
+        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY && ink.bottom >= lineY - kFarthestAbove; };
+        l.strict = true;
         labels.print(l);
     }
 }

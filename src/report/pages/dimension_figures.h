@@ -2,7 +2,9 @@
 // over the length it gives, or where that length is too short for it, beside the length
 // on the same line, outside its extension lines, joined to it by a short leader.
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/pages/figure_labels.h"
@@ -12,6 +14,7 @@ namespace page {
 // A figure stands this far above its horizontal dimension line, and a figure stepped away
 // from a crowded line one more of these, twips (9 pt and a little).
 inline constexpr double kFigureLine = 200;
+inline constexpr double kOpenFromEnd = 40;
 
 // Beside a vertical dimension line at x, over the stretch from y1 to y2: left of it first,
 // or right of it first.
@@ -36,6 +39,12 @@ struct DimensionRow {
     int steps = 2;
     // Where the figures may stand, page x.
     double minX = 0, maxX = 1e9;
+    // Where some upright line must still run through the row clear of its figures and
+    // leaders, page x from and to (the leader of a caption over the row), near the far end
+    // rather (kOpenFromEnd in from it), to leave the rest of the stretch to what stands
+    // under the row; where no arrangement leaves one, the row is arranged as if none were
+    // asked.
+    std::optional<std::pair<double, double>> keepOpen = std::nullopt;
 };
 
 // Where a figure of a row stands: the middle of its text, how many steps from the line,

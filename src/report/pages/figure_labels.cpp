@@ -22,6 +22,8 @@ constexpr double kFarReach = 3000;
 constexpr double kLeaderStep = 45;
 constexpr double kShortestLeader = 60;
 constexpr double kCrossingCost = 300;
+// The finer grid beside a part reaches this far from it.
+constexpr double kFineReach = 300;
 
 using Move = std::pair<double, double>;
 
@@ -135,7 +137,10 @@ std::function<bool(const Box&)> besideStretch(double a, double b) {
 }
 
 std::function<bool(const Box&)> insideOutline(std::vector<Spot> outline) {
-    return [outline = std::move(outline)](const Box& box) { return inside(outline, {box.midX(), box.midY()}); };
+    return [outline = std::move(outline)](const Box& b) {
+        return inside(outline, {b.left, b.top}) && inside(outline, {b.right, b.top}) &&
+               inside(outline, {b.left, b.bottom}) && inside(outline, {b.right, b.bottom});
+    };
 }
 
 Segment leaderTo(Spot from, const Box& ink) {
@@ -146,7 +151,23 @@ Segment leaderTo(Spot from, const Box& ink) {
 }
 
 FigureLabels::FigureLabels(plat::Surface& s, std::vector<Segment> lines, double top, double bottom)
-    : s_(s), lines_(std::move(lines)), top_(top), bottom_(bottom) {}
+    : s_(s), top_(top), bottom_(bottom) {
+    for (const Segment& line : lines) addLine(line);
+}
+
+// The columns of the page a stretch of x runs through, the first and last holding
+// everything left and right of the page.
+std::pair<size_t, size_t> FigureLabels::columnsOf(double x1, double x2) const {
+    const double last = double(kColumns - 1);
+    auto column = [&](double x) { return size_t(std::clamp(std::floor(x / kColumnWidth), 0.0, last)); };
+    return {column(std::min(x1, x2)), column(std::max(x1, x2))};
+}
+
+void FigureLabels::addLine(const Segment& line) {
+    lines_.push_back(line);
+    const auto [first, last] = columnsOf(line.x1, line.x2);
+    for (size_t c = first; c <= last; ++c) columns_[c].push_back(lines_.size() - 1);
+}
 
 // The ink of a line of type lies within its em height, less a tenth at the top and bottom.
 Box FigureLabels::boxAt(const std::string& text, Spot at) const {
@@ -184,13 +205,16 @@ bool FigureLabels::clear(const Box& b) const {
     if (b.left < 0 || b.right > s_.printableWidth()) return false;
     const double left = b.left - kLineMargin, top = b.top - kLineMargin, right = b.right + kLineMargin,
                  bottom = b.bottom + kLineMargin;
-    for (const Segment& line : lines_) {
-        // Most lines lie wholly to one side of the box.
-        if (std::max(line.x1, line.x2) <= left || std::min(line.x1, line.x2) >= right ||
-            std::max(line.y1, line.y2) <= top || std::min(line.y1, line.y2) >= bottom)
-            continue;
-        if (crosses(line, left, top, right, bottom)) return false;
-    }
+    const auto [first, last] = columnsOf(left, right);
+    for (size_t c = first; c <= last; ++c)
+        for (size_t i : columns_[c]) {
+            const Segment& line = lines_[i];
+            // Most lines lie wholly to one side of the box.
+            if (std::max(line.x1, line.x2) <= left || std::min(line.x1, line.x2) >= right ||
+                std::max(line.y1, line.y2) <= top || std::min(line.y1, line.y2) >= bottom)
+                continue;
+            if (crosses(line, left, top, right, bottom)) return false;
+        }
     for (const Box& o : placed_)
         if (b.left - kLabelMargin < o.right && o.left < b.right + kLabelMargin && b.top - kLabelMargin < o.bottom &&
             o.top < b.bottom + kLabelMargin)
@@ -205,17 +229,24 @@ bool FigureLabels::fits(const Ink& ink, Spot at) const {
 }
 
 std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, const Ink& ink) const {
+    auto placeAt = [&](Spot at) -> std::optional<Place> {
+        const Box box = Ink::at(ink.all, at);
+        if (label.home && !label.home(box)) return std::nullopt;
+        if (!fits(ink, at)) return std::nullopt;
+        if (!label.joinedBy) return Place{at, {}};
+        std::vector<Segment> leaders =
+            label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
+        if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
+        if (!label.joinAcrossLeaders) return std::nullopt;
+        leaders = label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box, true); });
+        if (joinsClear(leaders, box, true)) return Place{at, std::move(leaders)};
+        return std::nullopt;
+    };
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach))
-        for (const Spot& spot : label.spots) {
-            const Spot at{spot.x + dx, spot.y + dy};
-            const Box box = Ink::at(ink.all, at);
-            if (label.home && !label.home(box)) continue;
-            if (!fits(ink, at)) continue;
-            if (!label.joinedBy) return Place{at, {}};
-            std::vector<Segment> leaders =
-                label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
-            if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
-        }
+        for (const Spot& spot : label.spots)
+            if (std::optional<Place> place = placeAt({spot.x + dx, spot.y + dy})) return place;
+    for (const Spot& at : label.exactSpots)
+        if (std::optional<Place> place = placeAt(at)) return place;
     return std::nullopt;
 }
 
@@ -230,9 +261,9 @@ bool FigureLabels::leaderClear(const Segment& leader, bool acrossLeaders) const 
 
 // The lines that join a label to its part run past every other label and leader, and
 // keep off the label's own ink.
-bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& own) const {
+bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& own, bool acrossLeaders) const {
     return std::all_of(leaders.begin(), leaders.end(), [&](const Segment& l) {
-        return leaderClear(l, false) && !crosses(l, own.left, own.top, own.right, own.bottom);
+        return leaderClear(l, acrossLeaders) && !crosses(l, own.left, own.top, own.right, own.bottom);
     });
 }
 
@@ -316,12 +347,33 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
     if (!label.besideArea || !label.besideJoin) return std::nullopt;
     const Box& area = *label.besideArea;
     const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
+    // How far a place is from what the label stands beside: its leader, which stops short
+    // of the label by a line's margin, is no shorter than that less the margin.
+    auto apart = [&](const Box& b) {
+        if (!label.besideOf) return 0.0;
+        const Box& o = *label.besideOf;
+        return std::hypot(std::max({o.left - b.right, 0.0, b.left - o.right}),
+                          std::max({o.top - b.bottom, 0.0, b.top - o.bottom}));
+    };
     std::optional<Place> best;
     double bestCost = 0;
-    for (double top = area.top; top + h <= area.bottom; top += kLeaderStep)
-        for (double left = area.left; left + w <= area.right; left += kLeaderStep) {
-            const Spot at{left - ink.all.left, top - ink.all.top};
-            const Box box = Ink::at(ink.all, at);
+    // On a finer grid, nearer what it stands beside, where the coarse one finds no place
+    // that reads right (a gap that just holds the label falls between its points).
+    for (double step : {kLeaderStep, kLeaderStep / 3}) {
+        if (best && !best->amiss) break;
+        const double reach = step == kLeaderStep ? 0 : kFineReach;
+        std::vector<std::pair<double, Box>> places;
+        for (double top = area.top; top + h <= area.bottom; top += step)
+            for (double left = area.left; left + w <= area.right; left += step) {
+                const Box box{left, top, left + w, top + h};
+                const double d = apart(box);
+                if (reach == 0 || d <= reach) places.push_back({d, box});
+            }
+        std::stable_sort(places.begin(), places.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, box] : places) {
+            if (best && d - kLineMargin - 5 >= bestCost) break;
+            const Spot at{box.left - ink.all.left, box.top - ink.all.top};
             if (!fits(ink, at)) continue;
             const std::optional<Label::Beside> join =
                 label.besideJoin(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
@@ -334,10 +386,11 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
             if (!joinsClear(leaders, box)) continue;
             const double cost = join->cost + length + kCrossingCost * linesCrossed(leader);
             if (!best || cost < bestCost) {
-                best = Place{at, std::move(leaders)};
+                best = Place{at, std::move(leaders), join->amiss};
                 bestCost = cost;
             }
         }
+    }
     return best;
 }
 
@@ -346,16 +399,26 @@ void FigureLabels::print(const Label& label) {
     const Ink ink = inkOf(label);
     if (ink.lines.empty()) return put(label, label.spots.front());
     if (const std::optional<Place> own = ownPlace(label, ink)) return put(label, own->at, own->leaders);
-    if (const std::optional<Place> beside = placeBeside(label, ink)) return put(label, beside->at, beside->leaders);
+    if (const std::optional<Place> beside = placeBeside(label, ink)) {
+        if (beside->amiss) ++amiss_;
+        return put(label, beside->at, beside->leaders);
+    }
     if (label.anchor) {
         const Spot anchor = label.stretch ? *label.anchor : freeAnchor(label);
         // Nearby, else further off; where it may stand with a leader, else, rather than on
         // another label, anywhere.
         const Search searches[] = {{kLeaderReach, false, true}, {kFarReach, true, true}, {kFarReach, true, false}};
         std::optional<Away> away;
+        bool whereAllowed = false;
         for (const Search& search : searches)
-            if (!away && (search.onlyAway || label.away)) away = placeWithLeader(label, ink, anchor, search);
-        if (away) return put(label, away->at, {away->leader});
+            if (!away && (search.onlyAway || label.away)) {
+                away = placeWithLeader(label, ink, anchor, search);
+                whereAllowed = search.onlyAway && label.away;
+            }
+        if (away) {
+            if (label.strict && !whereAllowed) ++amiss_;
+            return put(label, away->at, {away->leader});
+        }
     }
     complete_ = false;
     put(label, label.spots.front());
@@ -371,7 +434,7 @@ bool FigureLabels::printAtOwnPlace(const Label& label) {
 void FigureLabels::put(const Label& label, Spot at, const std::vector<Segment>& leaders) {
     for (const Segment& leader : leaders) {
         s_.line(leader.x1, leader.y1, leader.x2, leader.y2);
-        lines_.push_back(leader);
+        addLine(leader);
         leaders_.push_back(leader);
     }
     for (const Label::Line& l : label.lines) {

@@ -4,6 +4,7 @@
 // its own, where it reads as its part's; where none is clear it stands beside, with a
 // leader line from its part.
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ struct Label {
     std::vector<Line> lines;
     // Its own places, the first preferred, and how far it may move from them.
     std::vector<Spot> spots;
+    // Own places tried as they are, last, where none near the spots is clear (where a part
+    // is just large enough for its number, the steps of a move may miss the place).
+    std::vector<Spot> exactSpots;
     Slide slide = Slide::Any;
     double reach = 900;
     // Where the label still reads as its part's; none: anywhere within reach.
@@ -72,21 +76,35 @@ struct Label {
         Segment leader;
         double cost;
         std::vector<Segment> more;  // drawn with the leader (an arrowhead)
+        // A place that will do where nothing better is clear, but reads amiss (a part
+        // number under the base where its part has room above): the figure is not right.
+        bool amiss = false;
     };
     using ClearLines = std::function<bool(const std::vector<Segment>&)>;
     std::optional<Box> besideArea;
+    // What it stands beside, if given: no place further from it than the cheapest leader
+    // found so far is tried, the nearer first.
+    std::optional<Box> besideOf;
     std::function<std::optional<Beside>(const Box&, const ClearLines&)> besideJoin;
     // The lines that join the label to its part where it stands at one of its own places
     // (a figure beside its length, a caption high over its load), by where its ink stands,
     // asked with the same check as the join beside; none: it stands there alone.
     std::function<std::vector<Segment>(const Box&, const ClearLines&)> joinedBy;
+    // Where those lines find no way clear of the other leaders, they may cross them (never
+    // a label): asked again with a check that lets them.
+    bool joinAcrossLeaders = false;
+    // A label that reads as its part's only at its own places, beside its part, or where
+    // `away` allows: led there from further off, it reads amiss.
+    bool strict = false;
 };
 
 // One text near its spot, or beside with a leader from a point of what it names.
 Label labelAt(const std::string& text, Spot spot, Spot anchor);
 
 // Homes: the label's middle over the stretch from a to b of a horizontal dimension, beside
-// the stretch of a vertical one, or inside the outline of its part.
+// the stretch of a vertical one, or the label wholly inside the outline of its part (an
+// edge of a part that no line draws, such as the inner face of a low front wall carried up
+// to a fill above its top, keeps it in too).
 std::function<bool(const Box&)> overStretch(double a, double b);
 std::function<bool(const Box&)> besideStretch(double a, double b);
 std::function<bool(const Box&)> insideOutline(std::vector<Spot> outline);
@@ -110,6 +128,10 @@ public:
 
     // Whether every label found a clear place.
     bool complete() const { return complete_; }
+    // How many labels stand where they read amiss (above), and whether none does and every
+    // label found a clear place.
+    int amiss() const { return amiss_; }
+    bool right() const { return complete_ && amiss_ == 0; }
 
     // Width of a text in the current font, the height of its line, and the page's width.
     double width(const std::string& text) const { return s_.textWidth(text); }
@@ -130,6 +152,7 @@ private:
     struct Place {
         Spot at;
         std::vector<Segment> leaders;
+        bool amiss = false;
     };
     std::optional<Place> ownPlace(const Label& label, const Ink& ink) const;
     struct Away {
@@ -146,19 +169,28 @@ private:
     std::optional<Away> placeWithLeader(const Label& label, const Ink& ink, Spot anchor, const Search& search) const;
     std::optional<Place> placeBeside(const Label& label, const Ink& ink) const;
     bool leaderClear(const Segment& leader, bool acrossLeaders) const;
-    bool joinsClear(const std::vector<Segment>& leaders, const Box& own) const;
+    bool joinsClear(const std::vector<Segment>& leaders, const Box& own, bool acrossLeaders = false) const;
     int linesCrossed(const Segment& leader) const;
     bool covered(Spot p) const;
     Spot freeAnchor(const Label& label) const;
     void put(const Label& label, Spot at, const std::vector<Segment>& leaders = {});
 
+    void addLine(const Segment& line);
+    std::pair<size_t, size_t> columnsOf(double x1, double x2) const;
+
     plat::Surface& s_;
     std::vector<Segment> lines_;
+    // The lines by the columns of the page they run through (their indices in lines_): a
+    // box tried looks only at the lines of its own columns.
+    static constexpr double kColumnWidth = 240;
+    static constexpr size_t kColumns = 64;
+    std::array<std::vector<size_t>, kColumns> columns_;
     std::vector<Box> placed_;
     std::vector<Box> reserved_;
     std::vector<Segment> leaders_;
     double top_, bottom_;
     bool complete_ = true;
+    int amiss_ = 0;
 };
 
 // Space kept between a label and the line it stands beside, twips.

@@ -14,6 +14,8 @@ DimensionRow topRow(const WallFigure& w) {
     // The row runs 500 twips above the highest wall top; its ticks hang below it.
     row.lineY = w.top - 500;
     row.ticksThroughFigures = false;
+    // A central caption over the walls has its leader run down through the row.
+    row.keepOpen = centralCaptionLeaderWay(w);
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
@@ -105,11 +106,18 @@ std::vector<std::string> captionLines(const char* caption, float q) {
     return {caption, num::format(q, page::fmt::kSurchargePage3) + "kN/m2"};
 }
 
+// A caption's leader runs down from its lower edge this far in from the ends of the
+// caption and of its block.
+constexpr double kCaptionLeaderInset = 20;
+
+}  // namespace
+
 // Whether the central surcharge's caption is wider than the space between the wall tops
-// and cannot rise over the lower wall either (too far up, or no room there under the ticks
-// of the row over the walls, which hang to 100 twips above the higher top), so that it
-// stands over both walls, above the row of dimensions over them.
-bool centralCaptionOverWalls(const WallFigure& w) {
+// and cannot rise over the lower wall either (too far up, or no room there, over the lower
+// wall and over its block, under the ticks of the row over the walls, which hang to 100
+// twips above the higher top), so that it stands over both walls, above the row of
+// dimensions over them.
+bool page::centralCaptionOverWalls(const WallFigure& w) {
     if (w.q2 == 0) return false;
     plat::RecordingSurface measure;
     measure.setFontSize(9);
@@ -119,9 +127,21 @@ bool centralCaptionOverWalls(const WallFigure& w) {
     const double blockTop = w.Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
     const double lowerTop = w.Y(std::max(0.0, double(w.Ht) - w.H4 - w.H3));
     const double high = kCaptionLine + measure.textHeight();
-    if (lowerTop - (w.top - 100) < high + 2 * page::kLineMargin) return true;
+    if (std::min(lowerTop, blockTop) - (w.top - 100) < high + 2 * page::kLineMargin) return true;
     return blockTop - lowerTop > kCaptionReach;
 }
+
+// Between the block's ends, and off the ticks of the walls' inner top corners as a leader
+// keeps off a label.
+std::optional<std::pair<double, double>> page::centralCaptionLeaderWay(const WallFigure& w) {
+    if (!page::centralCaptionOverWalls(w)) return std::nullopt;
+    const double B = w.B, Lt = w.Lt, Lh = w.Lh;
+    return std::make_pair(
+        std::max(w.fillFrontX() + kCaptionLeaderInset, w.X(Lt + w.o1 + w.b1t) + page::kLineMargin),
+        std::min(w.fillRearX() - kCaptionLeaderInset, w.X(B - (w.o2 + Lh + w.b2t)) - page::kLineMargin));
+}
+
+namespace {
 
 // The top of that caption there: above the highest figures of the row over the walls.
 double captionOverWallsTop(const WallFigure& w) {
@@ -132,7 +152,7 @@ double captionOverWallsTop(const WallFigure& w) {
 // figures of the top dimension row, or a surcharge caption over its block.
 double reachAboveWalls(const WallFigure& w) {
     double reach = -700 - page::topRowSteps(w) * page::kFigureLine;
-    if (centralCaptionOverWalls(w)) reach = captionOverWallsTop(w) - w.top;
+    if (page::centralCaptionOverWalls(w)) reach = captionOverWallsTop(w) - w.top;
     auto caption = [&](double surfaceDepth, float q) {
         reach = std::min(reach, w.Y(surfaceDepth) - w.top - 10.0 * q - 400);
     };
@@ -178,12 +198,45 @@ float hatchingCounterEnd(const WallFigure& w) {
     return end;
 }
 
+// The orders in which the labels of the figure are placed, each label taking the best
+// place the labels before it leave: the first that leaves every label where it reads as
+// its own is drawn.
+struct LabelOrder {
+    enum Captions {
+        // The part numbers before the captions, which may rise over their loads.
+        AfterNumbers,
+        // The captions, which have to stand over their loads, before the part numbers,
+        // which may stand beside their parts.
+        BeforeNumbers,
+        // The captions before the figures of the columns too.
+        BeforeColumns,
+    } captions;
+    // The part numbers from ⑧ back to ①: the soils and the slab's strips, which a number
+    // may have to stand beside, before the walls.
+    bool numbersBackwards;
+};
+constexpr LabelOrder kLabelOrders[] = {
+    {LabelOrder::AfterNumbers, false}, {LabelOrder::BeforeNumbers, false}, {LabelOrder::BeforeColumns, false},
+    {LabelOrder::AfterNumbers, true},  {LabelOrder::BeforeNumbers, true},  {LabelOrder::BeforeColumns, true}};
+
+// How a drawing's labels came out: whether each found a clear place, and how many read
+// amiss where they stand.
+struct Outcome {
+    bool complete;
+    int amiss;
+    bool right() const { return complete && amiss == 0; }
+    // Fewer labels out of place first.
+    bool betterThan(const Outcome& o) const {
+        return std::make_pair(!complete, amiss) < std::make_pair(!o.complete, o.amiss);
+    }
+};
+
 class WallDrawing {
 public:
     WallDrawing(const Program& p, plat::Surface& s, const WallFigure& w) : p_(p), s_(s), w_(w) {}
 
-    // Draws the figure; false where a label found no clear place.
-    bool draw() {
+    // Draws the figure with its labels placed in the order given.
+    Outcome draw(LabelOrder order) {
         heading();
         outline();
         soilSurfaces();
@@ -196,18 +249,21 @@ public:
         // down between them; the figures of the columns that have room beside their
         // stretches; then the part numbers, which have to stand in or just beside their
         // parts; then the other figures of the columns, beyond their stretches or further
-        // off with leaders; last the other captions, which may rise over their loads.
+        // off with leaders; the other captions, which may rise over their loads, last, or
+        // before the part numbers or the columns by the order.
         page::drawRowFigures(w_, s_, labels);
-        if (centralCaptionOverWalls(w_)) centralCaption(labels);
+        if (page::centralCaptionOverWalls(w_)) centralCaption(labels);
+        if (order.captions == LabelOrder::BeforeColumns) surchargeTexts(labels);
         std::vector<page::Label> columns;
         for (const page::Label& l : page::columnFigures(w_, s_, labels))
             if (!labels.printAtOwnPlace(l)) columns.push_back(l);
-        partNumbers(labels);
+        if (order.captions == LabelOrder::BeforeNumbers) surchargeTexts(labels);
+        partNumbers(labels, order.numbersBackwards);
         for (const page::Label& l : columns) labels.print(l);
-        surchargeTexts(labels);
+        if (order.captions == LabelOrder::AfterNumbers) surchargeTexts(labels);
         referenceLines();
         textBlock();
-        return labels.complete();
+        return {labels.complete(), labels.amiss()};
     }
 
 private:
@@ -321,6 +377,7 @@ private:
     };
     void surchargeText(page::FigureLabels& labels, Block block, double x, const char* caption, double valueX, float q,
                        std::optional<double> overWalls = std::nullopt) {
+        const bool fromRear = overWalls.has_value();
         const std::vector<std::string> texts = captionLines(caption, q);
         page::Label l;
         l.lines = {{texts[0], 0, 0}, {texts[1], valueX - x, kCaptionLine}};
@@ -328,17 +385,24 @@ private:
         // As far as it may rise over a lower wall, and clear of what stands on its top.
         l.reach = kCaptionReach + kCaptionRise;
         const double lo = std::min(block.a, block.b), hi = std::max(block.a, block.b), top = block.top;
-        // Over the block, reaching over it by 100 twips at least; high over it, with a
-        // leader from the block's top to the caption's lower edge.
-        auto over = [lo, hi, top](const page::Box& ink) {
-            return ink.right - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
+        // Over the block, its first line (the value line starts with it or further right)
+        // reaching over it by 100 twips at least; high over it, with a leader from the
+        // block's top to the caption's lower edge.
+        const double firstWidth = labels.width(texts[0].substr(0, texts[0].find_last_not_of(' ') + 1));
+        auto over = [lo, hi, top, firstWidth](const page::Box& ink) {
+            return ink.left + firstWidth - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
         };
         l.home = over;
-        l.joinedBy = [lo, hi, top](const page::Box& ink, const page::Label::ClearLines& clear) {
+        l.joinedBy = [lo, hi, top, fromRear](const page::Box& ink, const page::Label::ClearLines& clear) {
             if (ink.bottom >= top - kCaptionRise) return std::vector<page::Segment>{};
-            // Down from under the caption's middle, or as near it as runs clear.
-            const double from = std::max(lo, ink.left) + 20, to = std::min(hi, ink.right) - 20;
-            const double middle = std::clamp(ink.midX(), from, to);
+            // Down from under the caption's middle, or as near it as runs clear; over the
+            // walls, from near the rear end of the block, where the row over the walls
+            // keeps its way open, leaving the rest of the space between the walls to the
+            // labels in it.
+            const double from = std::max(lo, ink.left) + kCaptionLeaderInset;
+            const double to = std::min(hi, ink.right) - kCaptionLeaderInset;
+            const double middle =
+                fromRear ? std::max(from, to - page::kOpenFromEnd) : std::clamp(ink.midX(), from, to);
             auto leader = [&](double x) { return std::vector<page::Segment>{{x, top, x, ink.bottom + page::kLineMargin + 5}}; };
             for (double off = 0; off <= to - from; off += kCaptionLeaderStep)
                 for (double x : {middle - off, middle + off})
@@ -350,10 +414,14 @@ private:
         l.anchor = page::Spot{(lo + hi) / 2, top};
         l.stretch = page::Segment{lo, top, hi, top};
         l.away = over;
+        l.strict = true;
         // Too wide for the space between the walls: over them, where the drawing keeps room.
         if (overWalls) {
             if (labels.printAtOwnPlace(l)) return;
             l.spots = {{x, *overWalls}};
+            // Over the walls its leader runs down through the row over them; where the row
+            // leaves no way past its leaders, across them.
+            l.joinAcrossLeaders = true;
         }
         labels.print(l);
     }
@@ -369,7 +437,7 @@ private:
             const double xs = w.backSoilFaceX();
             surchargeText(labels, {xs, xs + 1200, Y(w.H2) - 10.0 * w.q1}, xq, "上載荷重", xq, w.q1);
         }
-        if (w.q2 != 0 && !centralCaptionOverWalls(w)) centralCaption(labels);
+        if (w.q2 != 0 && !page::centralCaptionOverWalls(w)) centralCaption(labels);
         if (w.q3 != 0) {
             const double x = X(w.Lt) - 950, valueX = X(w.Lt) - 900, xf = w.frontSoilFaceX();
             if (w.oneSided && !frontSoilBelowSlab(w))
@@ -385,17 +453,17 @@ private:
         const double x = X(double(w.o1) + w.Lt + w.i1 + w.L0 / 2.0) - 100;
         const double top = Y(double(w.Ht) - w.t - w.hc) - 10.0 * w.q2;
         std::optional<double> overWalls;
-        if (centralCaptionOverWalls(w)) overWalls = captionOverWallsTop(w);
+        if (page::centralCaptionOverWalls(w)) overWalls = captionOverWallsTop(w);
         surchargeText(labels, {w.fillFrontX(), w.fillRearX(), top}, x, "上載荷重", x, w.q2, overWalls);
     }
 
-    void partNumbers(page::FigureLabels& labels) {
+    void partNumbers(page::FigureLabels& labels, bool backwards) {
         const float* A = p_.partArea;
         std::vector<int> parts;
         for (int part = 1; part <= 7; ++part)
             if (A[part] != 0) parts.push_back(part);
         if (A[8] > 0 && (w_.oneSided || w_.twoSided)) parts.push_back(8);
-        page::printPartNumbers(w_, parts, labels);
+        page::printPartNumbers(w_, parts, labels, backwards);
     }
 
     void referenceLines() {
@@ -429,18 +497,39 @@ private:
     WallFigure w_;
 };
 
+// A figure's labels placed in the order given, drawn on a surface that keeps nothing.
+Outcome tryLabels(const Program& p, const plat::Surface& s, const WallFigure& w, LabelOrder order) {
+    plat::RecordingSurface dry;
+    dry.setPrintableWidth(s.printableWidth());
+    dry.setFont(s.fontName(), s.fontSize(), s.fontBold());
+    return WallDrawing(p, dry, w).draw(order);
+}
+
+// The order of the labels of a figure at its scale: the first that leaves every label
+// where it reads as its own, else the one that leaves the fewest amiss.
+std::pair<LabelOrder, Outcome> labelOrder(const Program& p, const plat::Surface& s, const WallFigure& w) {
+    std::optional<std::pair<LabelOrder, Outcome>> best;
+    for (LabelOrder order : kLabelOrders) {
+        const Outcome o = tryLabels(p, s, w, order);
+        if (o.right()) return {order, o};
+        if (!best || o.betterThan(best->second)) best = {order, o};
+    }
+    return *best;
+}
+
 // The figure as it is drawn: fitted to its band, and drawn smaller where a label of it
-// would find no clear place at that scale.
+// would not read as its own at that scale in any order; where none reads right, the one
+// with the fewest labels amiss, the larger rather.
 WallFigure laidOutFigure(const Program& p, const plat::Surface& s) {
     double shrink = 1;
+    std::optional<std::pair<WallFigure, Outcome>> best;
     for (int pass = 0; pass < kShrinkPasses; ++pass, shrink *= kShrinkStep) {
         const WallFigure w = fittedFigure(p, s, shrink);
-        plat::RecordingSurface dry;
-        dry.setPrintableWidth(s.printableWidth());
-        dry.setFont(s.fontName(), s.fontSize(), s.fontBold());
-        if (WallDrawing(p, dry, w).draw()) return w;
+        const Outcome o = labelOrder(p, s, w).second;
+        if (o.right()) return w;
+        if (!best || o.betterThan(best->second)) best.emplace(w, o);
     }
-    return fittedFigure(p, s, 1);
+    return best->first;
 }
 
 }  // namespace
@@ -461,4 +550,7 @@ WallFigure page::drawnFigure(const Program& p) {
 }
 
 // Drawn at the scale the step before it laid the figure out at.
-void report::KEIJYOU(plat::Surface& s, const Program& p) { WallDrawing(p, s, page::drawnFigure(p)).draw(); }
+void report::KEIJYOU(plat::Surface& s, const Program& p) {
+    const WallFigure w = page::drawnFigure(p);
+    WallDrawing(p, s, w).draw(labelOrder(p, s, w).first);
+}

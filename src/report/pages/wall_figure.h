@@ -2,6 +2,8 @@
 // the section (m, single precision as the stability run left them), the ground shape,
 // and the page position of a point of the section at the drawing's scale.
 #pragma once
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/program.h"
@@ -53,10 +55,17 @@ DimensionRow topRow(const WallFigure& w);
 std::vector<RowLength> topRowLengths(const WallFigure& w);
 int topRowSteps(const WallFigure& w);
 
+// Whether the central surcharge's caption stands over both walls, above the row of
+// dimensions over them, too wide to stand between them; and where its leader may then run
+// down through that row, page x from and to.
+bool centralCaptionOverWalls(const WallFigure& w);
+std::optional<std::pair<double, double>> centralCaptionLeaderWay(const WallFigure& w);
+
 // The outline of a part (1 to 8) on the page, whose number stands inside it.
 std::vector<Spot> partOutline(const WallFigure& w, int part);
-// The numbers of the parts drawn, in order, each inside its outline or beside it with a
-// leader, outside the other parts.
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels);
+// The numbers of the parts drawn, in order (or backwards), each inside its outline or
+// beside it with a leader, outside the other parts.
+void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels,
+                      bool backwards = false);
 
 }  // namespace page

@@ -100,23 +100,34 @@ double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
 }
 
 // Points a leader may start from: well inside the part, as deep as a thin part allows, so
-// that a leader plainly ends in it; in a sliver that no point of the grid lies well
-// inside, its middle or the mean of its corners.
+// that a leader plainly ends in it. A sliver that no point of the grid lies well inside is
+// searched on finer grids, down to under half a twip, for the points deepest in it;
+// failing that, its middle or the mean of its corners.
 std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
-    constexpr double kGrid = 30, kDepth = 45, kLeast = 3;
+    constexpr double kGrid = 30, kFinest = 0.4, kDepth = 45, kLeast = 3;
+    // A grid finer than this many points is not searched.
+    constexpr double kMostPoints = 200000;
     const Box b = boundsOf(outline);
     std::vector<std::pair<Spot, double>> points;
     double deepest = 0;
-    for (double y = b.top + kGrid / 2; y < b.bottom; y += kGrid)
-        for (double x = b.left + kGrid / 2; x < b.right; x += kGrid)
-            if (inside(outline, {x, y})) {
-                const double depth = distanceToEdges(outline, {x, y});
-                points.push_back({{x, y}, depth});
-                deepest = std::max(deepest, depth);
-            }
+    for (double grid = kGrid; grid >= kFinest; grid /= 2) {
+        if ((b.right - b.left) * (b.bottom - b.top) / (grid * grid) > kMostPoints) break;
+        points.clear();
+        deepest = 0;
+        for (double y = b.top + grid / 2; y < b.bottom; y += grid)
+            for (double x = b.left + grid / 2; x < b.right; x += grid)
+                if (inside(outline, {x, y})) {
+                    const double depth = distanceToEdges(outline, {x, y});
+                    points.push_back({{x, y}, depth});
+                    deepest = std::max(deepest, depth);
+                }
+        if (deepest >= kLeast) break;
+    }
+    // Well inside, or in a sliver that no point lies well inside, as deep as it allows.
+    const double least = std::min(kDepth, std::max(0.6 * deepest, std::min(deepest, kLeast)));
     std::vector<Spot> starts;
     for (const auto& [p, depth] : points)
-        if (depth >= std::max(kLeast, std::min(kDepth, 0.6 * deepest))) starts.push_back(p);
+        if (depth > 0 && depth >= least) starts.push_back(p);
     // A long part has many: every few of them do.
     const size_t every = starts.size() / 60 + 1;
     std::vector<Spot> kept;
@@ -125,11 +136,63 @@ std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
     return kept;
 }
 
+// Where a part holds a number of ink w by h with the most room about it, its ink kept a
+// line's margin off the outline: the top left of the ink. Rows of the outline every few
+// twips, each giving the stretch between its outermost crossings of the outline.
+std::optional<Spot> roomiestPlace(const std::vector<Spot>& outline, double w, double h) {
+    constexpr double kRow = 3;
+    const double m = kLineMargin + 1;
+    const Box b = boundsOf(outline);
+    auto across = [&](double y) -> std::optional<std::pair<double, double>> {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Spot p = outline[i], q = outline[j];
+            if ((p.y > y) == (q.y > y)) continue;
+            const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (!(lo < hi)) return std::nullopt;
+        return std::make_pair(lo, hi);
+    };
+    std::optional<Spot> best;
+    double most = 0;
+    for (double top = b.top + m; top + h + m <= b.bottom; top += kRow) {
+        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+        bool held = true;
+        for (double y = top - m; held; y = std::min(y + kRow, top + h + m)) {
+            const auto row = across(y);
+            held = row.has_value();
+            if (held) {
+                lo = std::max(lo, row->first);
+                hi = std::min(hi, row->second);
+                held = hi - lo >= w + 2 * m;
+            }
+            if (y >= top + h + m) break;
+        }
+        if (held && (!best || hi - lo > most)) {
+            best = Spot{(lo + hi - w) / 2, top};
+            most = hi - lo;
+        }
+    }
+    return best;
+}
+
 // A point a leader may start from, and how far it lies inside its part.
 struct Start {
     Spot at;
     double depth;
 };
+
+// Where a leader from the part starts when the label stands further off: its middle, or
+// where that lies on or near its outline (a sliver of a part), the deepest start.
+Spot anchorIn(const std::vector<Spot>& outline, Spot middle, const std::vector<Start>& starts) {
+    const auto deepest = std::max_element(starts.begin(), starts.end(),
+                                          [](const Start& a, const Start& b) { return a.depth < b.depth; });
+    if (deepest == starts.end()) return leaderPoint(outline, middle);
+    if (inside(outline, middle) && distanceToEdges(outline, middle) >= deepest->depth / 2) return middle;
+    return deepest->at;
+}
 
 // How near two segments come: nought where they cross.
 double segmentsApart(const Segment& a, const Segment& b) {
@@ -187,20 +250,51 @@ std::vector<Spot> partOutline(const WallFigure& w, int part) {
     }
 }
 
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels) {
+namespace {
+
+// Whether a part has room for its number above or beside it: every part but a strip of the
+// slab (③, ④, ⑤) whose top another part covers (the fill, the back or the front soil),
+// however thin: a leader up from the strip would cross that part's lines.
+constexpr double kJustAbove = 2;
+bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& parts) {
+    const double Ht = w.Ht, slabTop = w.Y(Ht - w.t);
+    Spot top;
+    if (part == 3) top = {(w.X(w.Lt + w.b1b) + w.X(double(w.B) - w.Lh - w.b2b)) / 2, slabTop};
+    else if (part == 4) top = {(w.X(double(w.B) - w.Lh) + w.X(w.B)) / 2, (slabTop + w.Y(Ht - w.th)) / 2};
+    else if (part == 5) top = {w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2};
+    else return true;
+    const Spot above{top.x, top.y - kJustAbove};
+    return std::none_of(parts.begin(), parts.end(),
+                        [&](int other) { return other != part && inside(partOutline(w, other), above); });
+}
+
+}  // namespace
+
+void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels, bool backwards) {
     static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
     const double base = w.Y(w.Ht);
-    for (int part : parts) {
+    std::vector<int> inOrder = parts;
+    if (backwards) std::reverse(inOrder.begin(), inOrder.end());
+    for (int part : inOrder) {
+        const std::vector<Spot> outline = partOutline(w, part);
+        // The other parts a leader keeps out of: all but one that holds this part (the
+        // wedge of back soil between the virtual back face and a rear wall leaning over it,
+        // whose area counts below nought, lies in the wall: only through it is it reached).
+        Spot mean{0, 0};
+        for (const Spot& c : outline) mean = {mean.x + c.x / double(outline.size()), mean.y + c.y / double(outline.size())};
         std::vector<std::vector<Spot>> all, others;
         for (int other : parts) {
             all.push_back(partOutline(w, other));
-            if (other != part) others.push_back(all.back());
+            if (other != part && !inside(all.back(), mean)) others.push_back(all.back());
         }
-        const std::vector<Spot> outline = partOutline(w, part);
         Label l;
         l.lines = {{kDigits[part], 0, 0}};
         l.spots = {numberSpot(w, part)};
         l.reach = std::min(l.reach, reachWithin(outline, l.spots.front()));
+        // The ink of the number within the text set at a spot (FigureLabels measures it so).
+        const double em = labels.textHeight();
+        if (const std::optional<Spot> roomiest = roomiestPlace(outline, labels.width(kDigits[part]), em * 0.8))
+            l.exactSpots = {{roomiest->x, roomiest->y - em / 10}};
         l.home = insideOutline(outline);
         // Where the part cannot hold it: just outside it, in no part, with a short leader
         // from well inside the part that runs into no other part; under the base only
@@ -208,10 +302,12 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
         const Box bounds = boundsOf(outline);
         l.besideArea = Box{bounds.left - kBesideReach, bounds.top - kBesideReach, bounds.right + kBesideReach,
                            bounds.bottom + kBesideReach};
+        l.besideOf = bounds;
         std::vector<Start> starts;
         for (const Spot& at : leaderStarts(outline, partMiddle(w, part)))
             starts.push_back({at, distanceToEdges(outline, at)});
-        l.besideJoin = [all, others, starts, base](const Box& ink,
+        const bool roomAbove = roomAboveOrBeside(w, part, parts);
+        l.besideJoin = [all, others, starts, base, roomAbove](const Box& ink,
                                                     const Label::ClearLines& clear) -> std::optional<Label::Beside> {
             const Spot middle{ink.midX(), ink.midY()};
             if (std::any_of(all.begin(), all.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
@@ -235,10 +331,11 @@ void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, Figure
                              [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
             for (const Candidate& c : candidates)
                 if (c.length >= kShortestLeader && !intoOther(c.leader, others, c.clearance) && clear({c.leader}))
-                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}};
+                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}, ink.top > base && roomAbove};
             return std::nullopt;
         };
-        l.anchor = leaderPoint(outline, partMiddle(w, part));
+        l.strict = true;
+        l.anchor = anchorIn(outline, partMiddle(w, part), starts);
         labels.print(l);
     }
 }
