@@ -371,8 +371,9 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
             }
         std::stable_sort(places.begin(), places.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [d, box] : places) {
+        for (const auto& [d, found] : places) {
             if (best && d - kLineMargin - 5 >= bestCost) break;
+            const Box& box = found;
             const Spot at{box.left - ink.all.left, box.top - ink.all.top};
             if (!fits(ink, at)) continue;
             const std::optional<Label::Beside> join =
