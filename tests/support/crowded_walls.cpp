@@ -105,6 +105,14 @@ const std::vector<Wall>& walls() {
          typed(W::HeelToeKey, {{"txt5", "1.5"}, {"txt4", "0.8"}, {"txt3", "0.3"}, {"txt14", "0.8"}, {"txt12", "0.3"},
                                {"txt16", "0.3"}, {"txt7", "0.25"}, {"txt13", "0.35"}, {"txt9", "0.25"}, {"txt15", "0.35"},
                                {"txt17", "0.3"}, {"txt18", "0.2"}, {"txt19", "0.2"}, {"txt20", "0.6"}})},
+        // A tall wall on a narrow base drawn small: toe, walls, span and heel all too short
+        // for their figures, which take a third step under the base.
+        {"two-sided 6.2 m, span 0.8, every part under the base narrower than its figure",
+         typed(W::TwoSided, {{"txt3", "0.2"}, {"txt4", "3.325"}, {"txt5", "6.2"}, {"txt6", "0.6"}, {"txt7", "0.3"},
+                             {"txt8", "0.1"}, {"txt9", "0.3"}, {"txt10", "0.1"}, {"txt12", "0.3"}, {"txt13", "0.4"},
+                             {"txt14", "0.8"}, {"txt15", "0.45"}, {"txt16", "0.35"}, {"txt17", "0.35"},
+                             {"txt18", "0.245"}, {"txt19", "0.245"}, {"txt20", "0"}, {"txt21", "0"},
+                             {"txt22", "10"}, {"txt23", "15"}})},
     };
     return all;
 }

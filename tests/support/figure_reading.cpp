@@ -422,9 +422,14 @@ std::vector<std::string> wallDrawingFaults(const Program& p, const std::vector<p
     auto mm = [](double v) { return page::millimetres(v); };
     const double Ht = w.Ht, B = w.B, Lt = w.Lt, Lh = w.Lh, xb = X(B);
     const double top = std::min(Y(0), Y(Ht - w.H4 - w.H3)), base = Y(Ht);
-    // The rows under the base, the parts' 600 twips under it, the overall width's 900; the
-    // row over the walls, 500 twips over the highest wall top.
-    std::vector<Dimension> dims = baseRows(w, sc, base + 600, base + 900);
+    // The rows under the base, the parts' 600 twips under it, the overall width's 900, or
+    // both a step (200) lower where the parts' line is drawn there; the row over the walls,
+    // 500 twips over the highest wall top.
+    const bool lower = std::any_of(r.lines.begin(), r.lines.end(), [&](const plat::DrawOp& l) {
+        return std::fabs(l.y1 - (base + 800)) < 1 && std::fabs(l.y2 - l.y1) < 1 &&
+               std::fabs(std::min(l.x1, l.x2) - X(0)) < 2 && std::fabs(std::max(l.x1, l.x2) - xb) < 2;
+    });
+    std::vector<Dimension> dims = baseRows(w, sc, base + (lower ? 800 : 600), base + (lower ? 1100 : 900));
     const double topLine = top - 500;
     if (w.o1 != 0) dims.push_back({"o1", mm(w.o1), true, topLine, X(Lt), X(Lt + w.o1)});
     dims.push_back({"b1t", mm(w.b1t), true, topLine, X(Lt + w.o1), X(Lt + w.o1 + w.b1t)});

@@ -118,12 +118,12 @@ inline plat::RecordingSurface recordPage(Program& prog, int page) {
     return rec;
 }
 
-// The row of the overall width between the base's ends: 600 to 900 twips under the base
-// on page 2, 700 to 1000 under the reaction's row level on page 5.
+// The row of the overall width between the base's ends: between its line and the parts'
+// line under the base on page 2, 700 to 1000 under the reaction's row level on page 5.
 inline Box widthRow(const Program& p, int page) {
     if (page == 2) {
-        const page::WallFigure f = page::drawnFigure(p);
-        return {f.X(0), f.Y(f.Ht) + 600, f.X(f.B), f.Y(f.Ht) + 900, ""};
+        const page::BaseRows rows = page::baseRows(page::drawnFigure(p));
+        return {rows.left, rows.parts.lineY, rows.right, rows.width.lineY, ""};
     }
     const section_pages::BaseFigure g = section_pages::baseFigure(p);
     const double rows = g.dimensionRowsY(p);

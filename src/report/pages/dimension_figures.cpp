@@ -104,11 +104,15 @@ private:
                 add(i, {0, 0, l.from + kTickRoom + half, l.to - kTickRoom - half, middleOf(l), 0});
                 return;
             }
+            // Over a neighbour's length one or two along; beyond the end of the row from any
+            // length, further in costing more (the middle of a row of lengths all too
+            // short for their figures has its figure there).
             for (int side : {-1, 1})
-                for (int k = 1; k <= 2; ++k) {
+                for (int k = 1;; ++k) {
                     const long j = long(i) + side * k;
                     const bool beyond = j < 0 || j >= long(lengths_.size());
-                    double lo, hi, cost = kBesideCost + (k - 1) * kFurtherCost;
+                    if (!beyond && k > 2) continue;
+                    double lo, hi, cost = kBesideCost + (k - 1) * kFurtherCost + (k > 2 ? kOverOtherCost : 0);
                     if (beyond) {
                         lo = side < 0 ? left() + half : lengths_.back().to + kTickRoom + half;
                         hi = side < 0 ? lengths_.front().from - kTickRoom - half : right() - half;

@@ -9,6 +9,20 @@
 
 namespace page {
 
+namespace {
+
+// The widths of a row's figures as the figure prints them, and their height.
+std::vector<double> figureWidths(const std::vector<RowLength>& lengths, double& em) {
+    plat::RecordingSurface measure;
+    measure.setFontSize(9);
+    em = measure.textHeight();
+    std::vector<double> widths;
+    for (const RowLength& l : lengths) widths.push_back(measure.textWidth(l.figure));
+    return widths;
+}
+
+}  // namespace
+
 DimensionRow topRow(const WallFigure& w) {
     DimensionRow row;
     // The row runs 500 twips above the highest wall top; its ticks hang below it.
@@ -32,16 +46,55 @@ std::vector<RowLength> topRowLengths(const WallFigure& w) {
 }
 
 int topRowSteps(const WallFigure& w) {
-    plat::RecordingSurface measure;
-    measure.setFontSize(9);
     const std::vector<RowLength> lengths = topRowLengths(w);
-    std::vector<double> widths;
-    for (const RowLength& l : lengths) widths.push_back(measure.textWidth(l.figure));
-    const std::vector<RowPlace> places = arrangeRow(topRow(w), lengths, widths, measure.textHeight());
+    double em = 0;
+    const std::vector<double> widths = figureWidths(lengths, em);
+    const std::vector<RowPlace> places = arrangeRow(topRow(w), lengths, widths, em);
     if (places.empty()) return 1;
     int steps = 0;
     for (const RowPlace& p : places) steps = std::max(steps, p.step);
     return steps;
+}
+
+namespace {
+
+constexpr double kPartsLine = 600, kWidthLine = 900;
+
+// The parts' row at its usual depth, or a step lower with a step more.
+DimensionRow partsRow(const WallFigure& w, bool lower) {
+    DimensionRow row{w.Y(w.Ht) + kPartsLine + (lower ? kFigureLine : 0)};
+    if (lower) row.steps = 3;
+    return row;
+}
+
+}  // namespace
+
+std::vector<RowLength> partsRowLengths(const WallFigure& w) {
+    const double B = w.B, Lt = w.Lt, Lh = w.Lh;
+    std::vector<RowLength> parts;
+    auto part = [&](float v, double from, double to) { parts.push_back({millimetres(v), w.X(from), w.X(to)}); };
+    if (w.Lt != 0) part(w.Lt, 0, Lt);
+    part(w.b1b, Lt, Lt + w.b1b);
+    part(w.L0, Lt + w.b1b, Lt + w.b1b + w.L0);
+    part(w.b2b, B - Lh - w.b2b, B - Lh);
+    if (w.Lh != 0) part(w.Lh, B - Lh, B);
+    return parts;
+}
+
+double baseRowsDrop(const WallFigure& w) {
+    const std::vector<RowLength> lengths = partsRowLengths(w);
+    double em = 0;
+    const std::vector<double> widths = figureWidths(lengths, em);
+    if (!arrangeRow(partsRow(w, false), lengths, widths, em).empty()) return 0;
+    return arrangeRow(partsRow(w, true), lengths, widths, em).empty() ? 0 : kFigureLine;
+}
+
+BaseRows baseRows(const WallFigure& w) {
+    const double drop = baseRowsDrop(w);
+    BaseRows rows{partsRow(w, drop > 0), {w.Y(w.Ht) + kWidthLine + drop}, w.X(0), w.X(w.B)};
+    // The overall width's figure has its row to itself, between the two lines.
+    rows.width.steps = 1;
+    return rows;
 }
 
 namespace {
@@ -61,18 +114,11 @@ public:
     // over the length it gives or beside it with a leader; left or right of a vertical one.
     void rowFigures(FigureLabels& labels) {
         const WallFigure& w = w_;
-        const double B = w.B, Lt = w.Lt, Lh = w.Lh;
         // The rows under the base first, the overall width keeping its row to itself: their
         // figures are arranged along their lines together.
-        printWidthRow(labels, baseRows(), millimetres(B));
-        std::vector<RowLength> parts;
-        auto part = [&](float v, double from, double to) { parts.push_back({millimetres(v), X(from), X(to)}); };
-        if (w.Lt != 0) part(w.Lt, 0, Lt);
-        part(w.b1b, Lt, Lt + w.b1b);
-        part(w.L0, Lt + w.b1b, Lt + w.b1b + w.L0);
-        part(w.b2b, B - Lh - w.b2b, B - Lh);
-        if (w.Lh != 0) part(w.Lh, B - Lh, B);
-        printRow(labels, baseRows().parts, parts);
+        const BaseRows rows = baseRows(w);
+        printWidthRow(labels, rows, millimetres(w.B));
+        printRow(labels, rows.parts, partsRowLengths(w));
         printRow(labels, topRow(w), topRowLengths(w));
     }
 
@@ -113,14 +159,6 @@ private:
         double from, to;
     };
 
-    // The rows under the base: the parts' line 600 twips under it, the overall width's 900.
-    BaseRows baseRows() const {
-        const double base = Y(w_.Ht);
-        BaseRows rows{{base + 600}, {base + 900}, X(0), X(w_.B)};
-        // The overall width's figure has its row to itself, between the two lines.
-        rows.width.steps = 1;
-        return rows;
-    }
 
     double X(double x) const { return w_.X(x); }
     double Y(double d) const { return w_.Y(d); }
@@ -182,14 +220,16 @@ private:
     void bottomRows() {
         const WallFigure& w = w_;
         const double B = w.B, Lt = w.Lt, Lh = w.Lh, base = Y(w.Ht);
-        line(X(0), base + 600, X(B), base + 600);
-        line(X(0), base + 900, X(B), base + 900);
-        line(X(0), base + 900, X(0), base + 200);
-        line(X(Lt), base + 600, X(Lt), base + 200);
-        line(X(Lt + w.b1b), base + 600, X(Lt + w.b1b), base + 200);
-        line(X(B - Lh - w.b2b), base + 600, X(B - Lh - w.b2b), base + 200);
-        line(X(B - Lh), base + 600, X(B - Lh), base + 200);
-        line(X(B), base + 900, X(B), base + 200);
+        const BaseRows rows = baseRows(w);
+        const double parts = rows.parts.lineY, width = rows.width.lineY;
+        line(X(0), parts, X(B), parts);
+        line(X(0), width, X(B), width);
+        line(X(0), width, X(0), base + 200);
+        line(X(Lt), parts, X(Lt), base + 200);
+        line(X(Lt + w.b1b), parts, X(Lt + w.b1b), base + 200);
+        line(X(B - Lh - w.b2b), parts, X(B - Lh - w.b2b), base + 200);
+        line(X(B - Lh), parts, X(B - Lh), base + 200);
+        line(X(B), width, X(B), base + 200);
     }
 
     const WallFigure& w_;

@@ -83,7 +83,8 @@ using page::WallFigure;
 bool frontSoilBelowSlab(const WallFigure& w) { return w.t > w.H4; }
 
 // The figure's band: below the heading's eight lines of 11 pt, above the text block at
-// y 6700; the overall width's figure, the lowest, stands 700 twips below the base, 9 pt high.
+// y 6700; the overall width's figure, the lowest, stands 700 twips below the base (a step
+// more where the rows under it run lower), 9 pt high.
 constexpr double kBandTop = 8 * 220;
 constexpr double kBandBottom = 6700;
 constexpr double kBelowBase = 700 + 180;
@@ -180,7 +181,7 @@ WallFigure fittedFigure(const Program& p, const plat::Surface& s, double shrink)
     for (int pass = 0; pass < 8; ++pass) {
         w.top = topOf(w);
         const double height = w.Y(w.Ht) - w.top;
-        const double room = bottom - kBelowBase - w.top;
+        const double room = bottom - kBelowBase - page::baseRowsDrop(w) - w.top;
         if (height <= room || !(height > 0)) break;
         w.s = num::store(double(w.s) * height / std::max(room, 500.0));
     }

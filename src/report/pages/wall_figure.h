@@ -55,6 +55,15 @@ DimensionRow topRow(const WallFigure& w);
 std::vector<RowLength> topRowLengths(const WallFigure& w);
 int topRowSteps(const WallFigure& w);
 
+// The rows under the base: the parts' line (toe, walls, span, heel) and the overall
+// width's line under it. The parts' figures stand in two steps between the base and their
+// line, 600 twips under it; where the figure is drawn so small that they need a third
+// step, both lines run a step lower.
+BaseRows baseRows(const WallFigure& w);
+std::vector<RowLength> partsRowLengths(const WallFigure& w);
+// How much lower than usual the rows under the base run (0, or a step).
+double baseRowsDrop(const WallFigure& w);
+
 // Whether the central surcharge's caption stands over both walls, above the row of
 // dimensions over them, too wide to stand between them; and where its leader may then run
 // down through that row, page x from and to.
