@@ -27,6 +27,7 @@
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
 #include "stability/shear_key_dialogs.h"
+#include "qt/desktop_program.h"
 #include "support/fixture_walls.h"
 #include "support/scripted_services.h"
 #include "support/standing_results.h"
@@ -104,18 +105,11 @@ bool chooseFromMenu(QLineEdit* w, const char* caption) {
 }
 
 // The wall with heel, toe and key entered to its stress check, on the screen.
-struct WallOnScreen {
-    WallOnScreen() : program(svc), view(program) {
-        registerForms(program);
-        view.setToolbarSource([this] { return program.mainToolbar(); });
-        program.form<MDIForm1>();
+struct WallOnScreen : DesktopProgram {
+    WallOnScreen() {
         fixture::enterWall(program, fixture::Wall::HeelToeKey);
         view.sync();
     }
-
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
 };
 
 class BoxUndo : public ::testing::TestWithParam<BoxCase>, protected WallOnScreen {

@@ -17,6 +17,7 @@
 #include "platform/qt/desktop_view.h"
 #include "section/cover_dialog.h"
 #include "section/section_screen.h"
+#include "qt/desktop_program.h"
 #include "support/fixture_walls.h"
 #include "support/scripted_services.h"
 
@@ -24,12 +25,9 @@ namespace {
 
 // The wall with heel, toe and key after its stability check, bars and spacings chosen on
 // the section screen, which is on screen.
-class CoverDialogKeys : public ::testing::Test {
+class CoverDialogKeys : public ::testing::Test, protected DesktopProgram {
 protected:
-    CoverDialogKeys() : program(svc), view(program) {
-        registerForms(program);
-        view.setToolbarSource([this] { return program.mainToolbar(); });
-        program.form<MDIForm1>();
+    CoverDialogKeys() {
         fixture::placeStability(program, fixture::Wall::HeelToeKey);
         fixture::openSections(program);
         fixture::chooseBars(program);
@@ -68,10 +66,6 @@ protected:
         sections().cmd6.press();
         view.sync();
     }
-
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
 };
 
 TEST_F(CoverDialogKeys, ATypedCoverReplacesTheOneShown) {

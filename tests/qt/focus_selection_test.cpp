@@ -19,19 +19,14 @@
 #include "platform/qt/desktop_view.h"
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
+#include "qt/desktop_program.h"
 #include "support/fixture_walls.h"
 #include "support/scripted_services.h"
 
 namespace {
 
-class FocusSelection : public ::testing::Test {
+class FocusSelection : public ::testing::Test, protected DesktopProgram {
 protected:
-    FocusSelection() : program(svc), view(program) {
-        registerForms(program);
-        view.setToolbarSource([this] { return program.mainToolbar(); });
-        program.form<MDIForm1>();
-    }
-
     QLineEdit* edit(plat::TextBox& box) { return qobject_cast<QLineEdit*>(view.widgetOf(box)); }
     void click(plat::CommandButton& button) {
         auto* w = qobject_cast<QPushButton*>(view.widgetOf(button));
@@ -47,10 +42,6 @@ protected:
         EXPECT_EQ(w->text().toStdString(), text) << where;
         EXPECT_EQ(w->selectedText().toStdString(), text) << where;
     }
-
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
 };
 
 TEST_F(FocusSelection, TheSectionKaHandedOverFromATypedKaIsReplacedByWhatIsTyped) {

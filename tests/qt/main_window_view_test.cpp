@@ -25,17 +25,15 @@
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
 #include "platform/qt/desktop_view.h"
+#include "qt/desktop_program.h"
 #include "support/scripted_services.h"
 
 namespace {
 
-class MainWindowView : public ::testing::Test {
+class MainWindowView : public ::testing::Test, protected DesktopProgram {
 protected:
-    MainWindowView() : program(svc), view(program) {
-        registerForms(program);
-        view.setToolbarSource([this] { return program.mainToolbar(); });
+    MainWindowView() {
         view.setOnEnded([this] { ++endCalls; });
-        program.form<MDIForm1>();
         view.sync();
     }
 
@@ -56,9 +54,6 @@ protected:
     // The action of the named button: the actions stand in the toolbar's order.
     QAction* toolButton(ToolbarButton which) { return toolButtons().at(static_cast<int>(which) - 1); }
 
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
     int endCalls = 0;
 };
 

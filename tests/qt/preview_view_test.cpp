@@ -18,17 +18,15 @@
 #include "common/program.h"
 #include "platform/qt/desktop_view.h"
 #include "report/preview_window.h"
+#include "qt/desktop_program.h"
 #include "support/scripted_services.h"
 #include "support/standing_results.h"
 
 namespace {
 
-class PreviewView : public ::testing::Test {
+class PreviewView : public ::testing::Test, protected DesktopProgram {
 protected:
-    PreviewView() : program(svc), view(program) {
-        registerForms(program);
-        view.setToolbarSource([this] { return program.mainToolbar(); });
-        program.form<MDIForm1>();
+    PreviewView() {
         fixture::standStabilityResult(program);  // the pages may be made
         view.sync();
     }
@@ -37,9 +35,6 @@ protected:
         for (QAction* a : view.mainWindow()->menuBar()->actions()) out << a->text();
         return out;
     }
-    ScriptedServices svc;
-    Program program;
-    plat::qt::DesktopView view;
 };
 
 TEST_F(PreviewView, MenuBarFollowsTheActivePreviewWindow) {
