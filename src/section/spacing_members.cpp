@@ -117,8 +117,8 @@ void heelForces(Program& p, int loc) {
     } else {
         // Contact from the toe end up to Xn: the part beyond the heel root is a triangle
         // from V5 down to zero.
-        p.contactLength[loc] = store(heelContactLength(p));
-        const double c = p.contactLength[loc];
+        const double c = heelContactLength(p);
+        p.contactLength[loc] = c;
         p.reactionMoment[loc] = store(double(p.reactionV5) * c * c / 6);
         p.reactionShear[loc] = store(double(p.reactionV5) * c / 2);
     }
