@@ -59,16 +59,19 @@ struct SectionValues {
     // The further quantities that a location's page prints, as its design worked them out.
     // They are not saved (opening a project works them out again) and go with the row:
     // an emptied row or a dropped section result leaves none of them to print.
-    PerLocation<float> soilDepth{};          // m, H: the back soil pressing on an upright-wall location
-    PerLocation<float> pressureCosine{};     // cos(θ＋δ) of the earth pressure on it
-    PerLocation<float> backSoilWeight{};     // kN per metre, W2: the back soil above it
-    PerLocation<float> surchargeArm{};       // m, y3: the arm of the surcharge inertia above it
-    PerLocation<float> contactLength{};      // m, c: the heel's contact beyond its root
-    PerLocation<float> providedSteelArea{};  // mm2 per metre, As: the bars at the design spacing
+    // H is a single, as the design takes it; the others are intermediates the design works
+    // out in double and keeps so: the page prints them to their last digit as worked out,
+    // and nothing after them is worked out from a rounded copy.
+    PerLocation<float> soilDepth{};           // m, H: the back soil pressing on an upright-wall location
+    PerLocation<double> pressureCosine{};     // cos(θ＋δ) of the earth pressure on it
+    PerLocation<double> backSoilWeight{};     // kN per metre, W2: the back soil above it
+    PerLocation<double> surchargeArm{};       // m, y3: the arm of the surcharge inertia above it
+    PerLocation<double> contactLength{};      // m, c: the heel's contact beyond its root
+    PerLocation<double> providedSteelArea{};  // mm2 per metre, As: the bars at the design spacing
 
     void clearDesignQuantities(int loc) {
-        for (PerLocation<float>* field :
-             {&soilDepth, &pressureCosine, &backSoilWeight, &surchargeArm, &contactLength, &providedSteelArea})
+        soilDepth[loc] = 0;
+        for (PerLocation<double>* field : {&pressureCosine, &backSoilWeight, &surchargeArm, &contactLength, &providedSteelArea})
             (*field)[loc] = 0;
     }
 

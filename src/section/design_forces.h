@@ -32,10 +32,10 @@ HeelReaction heelReaction(const Program& program);
 // rear wall, none where the contact ends before the root.
 double heelContactLength(const Program& program);
 
-// Whether the passive pressure on the key is made of contact pressures: the resultant
-// lies within the base and the contact reaches both the key (σ2) and the far end of its
-// passive wedge (σ1), so that neither ordinate is negative.
-bool keyInContact(const Program& program);
+// Whether the key has a passive pressure to be designed for: the resultant lies within the
+// base and P, worked out by the stability check from the contact pressures under the key
+// (σ2) and at the far end of its passive wedge (σ1), is a pressure (P > 0).
+bool keyHasPassivePressure(const Program& program);
 
 // Throws SectionRefusal when the current stability result does not give the ground
 // reaction that the location is designed for (the reaction its entry in the location

@@ -47,23 +47,13 @@ double heelContactLength(const Program& p) {
                              p.rearWallBottomWidth);
 }
 
-namespace {
-
-// How far a point x from the toe end lies from the edge under σmax, as the stability
-// check measures its pressure ordinates.
-double fromPeakEdge(const Program& p, double x) { return p.eccentricity >= 0 ? x : p.baseWidth - x; }
-
-}  // namespace
-
-bool keyInContact(const Program& p) {
+bool keyHasPassivePressure(const Program& p) {
     // With the resultant outside the base there is no contact pressure at all.
     if (p.bearingOutsideBase) return false;
-    // A uniform pressure gives σmax under the key and at the end of its wedge alike.
-    if (p.eccentricity == 0) return true;
-    // Beyond |Xn| the pressure line runs below zero: σ2 under the key, or σ1 at the far
-    // end of its wedge, would be a pull that the ground cannot give.
-    const double Xn = std::fabs(p.neutralAxisXn), B1 = p.keyPosition;
-    return fromPeakEdge(p, B1) <= Xn && fromPeakEdge(p, B1 - p.keyWedgeLength) <= Xn;
+    // P averages σ1 and σ2 off the pressure line as the sliding check credits the key: a
+    // line a little below zero at the key or at the end of its wedge still gives a
+    // pressure, and only a P that is none leaves the key nothing to be designed for.
+    return p.keyPassivePressure > 0;
 }
 
 namespace {
@@ -99,7 +89,7 @@ void requireGroundReaction(const Program& p, int loc) {
     case ReactionNeeded::Heel: needed = heelReactionWritten(p, loc); break;
     case ReactionNeeded::Toe: needed = kWroteW4W5 | kWroteV1 | kWroteVP; break;
     case ReactionNeeded::Key:
-        if (!keyInContact(p)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
+        if (!keyHasPassivePressure(p)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
         return;
     }
     if (!p.slabModelWrote(needed)) throw SectionRefusal(loc, SectionRefusal::Reason::GroundReaction);
@@ -117,8 +107,8 @@ void heelForces(Program& p, int loc) {
     } else {
         // Contact from the toe end up to Xn: the part beyond the heel root is a triangle
         // from V5 down to zero.
-        p.contactLength[loc] = store(heelContactLength(p));
-        const double c = p.contactLength[loc];
+        const double c = heelContactLength(p);
+        p.contactLength[loc] = c;
         p.reactionMoment[loc] = store(double(p.reactionV5) * c * c / 6);
         p.reactionShear[loc] = store(double(p.reactionV5) * c / 2);
     }

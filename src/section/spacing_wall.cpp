@@ -35,10 +35,11 @@ public:
             if (!surchargeInertiaCounts(p_)) {
                 setForces(moment() + kh * w * y, shear() + kh * w);
             } else {
+                // W2 and y3 are no named values: they enter M and S, and the page, as worked out.
                 const double q = p_.surchargeBack;
-                p_.backSoilWeight[loc_] = num::store(backSoilWeight());
-                p_.surchargeArm[loc_] = num::store(surchargeArm());
-                const double w2 = p_.backSoilWeight[loc_], y2 = p_.backSoilArm[loc_], y3 = p_.surchargeArm[loc_];
+                const double w2 = backSoilWeight(), y2 = p_.backSoilArm[loc_], y3 = surchargeArm();
+                p_.backSoilWeight[loc_] = w2;
+                p_.surchargeArm[loc_] = y3;
                 setForces(moment() + kh * w * y + kh * w2 * y2 + kh * q * y3, shear() + kh * w + kh * w2 + kh * q);
             }
         }
@@ -58,7 +59,7 @@ private:
         const float depth = this->depth();
         p_.soilDepth[loc_] = depth > 0 ? depth : 0.0f;
         const double h = p_.soilDepth[loc_], c = std::cos(num::rad(double(p_.rearFaceTheta) + p_.deltaSection));
-        p_.pressureCosine[loc_] = num::store(c);
+        p_.pressureCosine[loc_] = c;
         if (h == 0) {
             p_.sectionPAX[loc_] = 0;
             p_.sectionDeltaPAX[loc_] = 0;

@@ -52,8 +52,8 @@ std::optional<Judgement> judge(Program& p, const Form7::Row& row) {
     const double d = 10.0 * p.effectiveDepth[r];       // mm
     const double M = 10.0 * p.designMoment[r];         // N·mm per metre
     const double S = p.designShear[r];                 // N per metre
-    p.providedSteelArea[r] = num::store(100.0 * num::div(1000.0, s) * a);  // mm2 per metre
-    const double As = p.providedSteelArea[r];
+    const double As = 100.0 * num::div(1000.0, s) * a;  // mm2 per metre
+    p.providedSteelArea[r] = As;
 
     p.steelRatio[r] = num::store(num::div(As, kStripWidth * d));
     const double np = kModularRatio * p.steelRatio[r];

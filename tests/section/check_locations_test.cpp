@@ -64,10 +64,12 @@ TEST_F(CheckLocations, EachLocationTakesTheThicknessOfItsMember) {
 
 // Only the locations whose forces need a ground reaction may be refused. With a slab model
 // that has written nothing, exactly those that take their reaction from it are refused;
-// the key, under a uniform contact pressure, is not.
+// the key, under a uniform contact pressure of 50 kN/m2 that gives it P = 3 × 50, is not.
 TEST_F(CheckLocations, OnlyTheLocationsThatNeedAReactionAreRefused) {
     prog.slabModelWritten = 0;
     prog.eccentricity = 0;
+    prog.sigmaMax = prog.keySigma1 = prog.keySigma2 = prog.keySigma0 = 50;
+    prog.keyPassivePressure = 150;
     for (const LocationCase& c : kLocations) {
         EXPECT_EQ(checkLocationOf(c.loc).mayBeRefused(), c.needsReaction) << c.loc;
         if (c.fromSlabModel) {

@@ -247,8 +247,8 @@ TEST_P(SpacingWallSeismicTest, InertiaOfWallSoilAndSurcharge) {
     // slab W2 = 18 × 1.6 = 28.8 and y3 = 1.5 − 0.4 = 1.1. Unticked, neither counts.
     EXPECT_FLOAT_EQ(prog.soilDepth[c.loc], c.loc == 1 ? 1.2f : 2.6f);
     EXPECT_NEAR(prog.pressureCosine[c.loc], 0.933436, 1e-6);
-    EXPECT_FLOAT_EQ(prog.backSoilWeight[c.loc], !c.inertia ? 0.0f : c.loc == 1 ? 13.731429f : 28.8f);
-    EXPECT_FLOAT_EQ(prog.surchargeArm[c.loc], !c.inertia ? 0.0f : c.loc == 1 ? 0.6f : 1.1f);
+    EXPECT_NEAR(prog.backSoilWeight[c.loc], !c.inertia ? 0.0 : c.loc == 1 ? 13.7314286 : 28.8, 2e-6);
+    EXPECT_NEAR(prog.surchargeArm[c.loc], !c.inertia ? 0.0 : c.loc == 1 ? 0.6 : 1.1, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, SpacingWallSeismicTest,
@@ -516,9 +516,10 @@ TEST_F(SpacingTest, PrintedQuantitiesGoWithTheirRow) {
         EXPECT_GT(prog.providedSteelArea[loc], 0) << loc;
     };
     auto cleared = [&](int loc) {
-        for (const PerLocation<float>* field : {&prog.soilDepth, &prog.pressureCosine, &prog.backSoilWeight,
-                                                &prog.surchargeArm, &prog.contactLength, &prog.providedSteelArea})
-            EXPECT_EQ((*field)[loc], 0.0f) << loc;
+        EXPECT_EQ(prog.soilDepth[loc], 0.0f) << loc;
+        for (const PerLocation<double>* field :
+             {&prog.pressureCosine, &prog.backSoilWeight, &prog.surchargeArm, &prog.contactLength, &prog.providedSteelArea})
+            EXPECT_EQ((*field)[loc], 0.0) << loc;
     };
 
     designed(1);

@@ -190,10 +190,12 @@ void report::HAIKIN_H(plat::Surface& s, const Program& p) {
     if (reaction == HeelReaction::WholeBase) {
         cantileverReaction(p, s, loc, "V5", "VR", p.reactionV5, p.reactionVR, p.heelLength);
     } else if (reaction == HeelReaction::FromToe) {
-        const std::string c = operand(f3(p.contactLength[loc]));
-        s.print(blanks(17) + "M2=V5･c^2/6=" + f3(p.reactionV5) + "×" + c + "^2/6=" + f3(p.reactionMoment[loc]) +
-                "kNm/m");
-        s.print(blanks(17) + "S2=V5･c/2=" + f3(p.reactionV5) + "×" + c + "/2=" + f3(p.reactionShear[loc]) + "kN/m");
+        // c is named as page 5 names the contact length it is part of.
+        const std::string c = f3(p.contactLength[loc]);
+        s.print(blanks(17) + "かかと版付け根から中立軸までの距離 c=" + c + "m");
+        s.print(blanks(17) + "M2=V5･c^2/6=" + f3(p.reactionV5) + "×" + operand(c) + "^2/6=" + f3(p.reactionMoment[loc]) +
+                "KNm/m");
+        s.print(blanks(17) + "S2=V5･c/2=" + f3(p.reactionV5) + "×" + operand(c) + "/2=" + f3(p.reactionShear[loc]) + "KN/m");
     }
     closeSection(p, s, loc);
 }

@@ -43,7 +43,7 @@ private:
     std::string dPAXOperand() const { return operand(dPAX()); }
     std::string WOperand() const { return operand(W()); }
     // An arm of the location, after its "×".
-    std::string arm(const PerLocation<float>& arms) const { return operand(f3(arms[loc_])); }
+    static std::string arm(double value) { return operand(f3(value)); }
     std::string M() const { return nf(p_.designMoment[loc_], fmt::kDesignValue) + "Ncm/m"; }
     std::string S() const { return nf(p_.designShear[loc_], fmt::kDesignValue) + "N/m"; }
     // The earth-pressure part of M inside its braces.
@@ -88,7 +88,7 @@ private:
         const std::string kh = nf(p_.seismicKh, fmt::kKhShort);
         s_.print(blanks(17) + "たて壁重量 W=" + W() + "kN/m");
         s_.print(blanks(18) + "M=PAX･n＋△PAX･n＋W･Kh･y");
-        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm) +
+        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm[loc_]) +
                  "}×10^5=" + M());
         s_.print(blanks(18) + "S=PAX＋△PAX＋W･Kh=(" + PAX() + "＋" + dPAXOperand() + "＋" + WOperand() + "×" + kh +
                  ")×10^3=" + S());
@@ -99,9 +99,9 @@ private:
         const std::string W2 = f3(p_.backSoilWeight[loc_]), q = f3(p_.surchargeBack);
         s_.print(blanks(17) + "たて壁重量 W1=" + W() + "kN/m　  背面土重量 W2=" + W2 + "kN/m");
         s_.print(blanks(18) + "M=PAX･n＋△PAX･n＋W1･Kh･y1＋W2･Kh･y2＋q･Kh･y3");
-        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm));
-        s_.print(blanks(20) + "＋" + operand(W2) + "×" + kh + "×" + arm(p_.backSoilArm) + "＋" + q + "×" + kh + "×" +
-                 arm(p_.surchargeArm) + "}×10^5=" + M());
+        s_.print(blanks(19) + "={" + earthMoment() + "＋" + WOperand() + "×" + kh + "×" + arm(p_.wallWeightArm[loc_]));
+        s_.print(blanks(20) + "＋" + operand(W2) + "×" + kh + "×" + arm(p_.backSoilArm[loc_]) + "＋" + q + "×" + kh + "×" +
+                 arm(p_.surchargeArm[loc_]) + "}×10^5=" + M());
         s_.print(blanks(18) + "S=PAX＋△PAX＋W1･Kh＋W2･Kh＋q･Kh");
         s_.print(blanks(19) + "=(" + PAX() + "＋" + dPAXOperand() + "＋" + WOperand() + "×" + kh + "＋" + operand(W2) +
                  "×" + kh + "＋" + q + "×" + kh + ")×10^3");

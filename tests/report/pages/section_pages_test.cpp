@@ -608,17 +608,21 @@ TEST_F(CantileverSectionTest, HeelReactionLinesByContactLength) {
     };
     const std::string trapezoid1 = blanks(17) + "M2=(V5＋2･VR)･B^2/6=(45.000＋2×40.000)×0.600^2/6=7.800KNm/m";
     const std::string trapezoid2 = blanks(17) + "S2=(V5＋VR)･B/2=(45.000＋40.000)×0.600/2=25.500KN/m";
+    // A contact from the toe end: c is named as page 5 names the contact length, and the
+    // forces of its triangle print their units as the rest of the section does.
+    auto fromToe = [](const std::string& c) {
+        return std::vector<std::string>{blanks(17) + "かかと版付け根から中立軸までの距離 c=" + c + "m",
+                                        blanks(17) + "M2=V5･c^2/6=45.000×" + c + "^2/6=7.800KNm/m",
+                                        blanks(17) + "S2=V5･c/2=45.000×" + c + "/2=25.500KN/m"};
+    };
     const Case cases[] = {
         {0.3f, 4.5f, 0, {trapezoid1, trapezoid2}},
         {0.0f, 2.0f, 0, {trapezoid1, trapezoid2}},  // zero eccentricity: the whole heel, as the stored forces
-        {0.3f, 3.8f, 0.4f,
-         {blanks(17) + "M2=V5･c^2/6=45.000×0.400^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.400/2=25.500kN/m"}},
+        {0.3f, 3.8f, 0.4f, fromToe("0.400")},
         // contact of exactly the base width
-        {0.3f, 4.0f, 0.6f,
-         {blanks(17) + "M2=V5･c^2/6=45.000×0.600^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.600/2=25.500kN/m"}},
+        {0.3f, 4.0f, 0.6f, fromToe("0.600")},
         // contact ending before the heel root: no contact on the heel
-        {0.3f, 3.0f, 0,
-         {blanks(17) + "M2=V5･c^2/6=45.000×0.000^2/6=7.800kNm/m", blanks(17) + "S2=V5･c/2=45.000×0.000/2=25.500kN/m"}},
+        {0.3f, 3.0f, 0, fromToe("0.000")},
         {-0.3f, 3.8f, 0, {}},
     };
     for (const Case& c : cases) {
