@@ -202,6 +202,9 @@ const Names kNames[] = {
     {"ﾅｶﾉｼ", "ﾋｶﾞｼ 1", "ﾏｴ-2"},
     {"東京都 港区 ﾆｼ-1", "３", "擁壁Ａ-ﾆｼ"},
     {"𠮷野家 한국", "3", "€-1"},
+    // What input methods give for the wave dash, the minus, the dash and the like: the
+    // code page takes them in but gives its full-width forms back.
+    {"1〜3丁目", "3", "A−1‖¢£¬—"},
 };
 
 class Named : public ProjectFixture, public ::testing::WithParamInterface<Names> {};
