@@ -43,44 +43,6 @@ bool isLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && 
 
 namespace {
 
-// The converted text, or none where a character had to be replaced.
-std::optional<std::string> onlyIfExact(std::string (*convert)(std::string_view, bool&), std::string_view in) {
-    bool exact = true;
-    std::string out = convert(in, exact);
-    if (!exact) return std::nullopt;
-    return out;
-}
-
-// The CP932 bytes of utf8; a character CP932 cannot hold becomes "?" and clears exact.
-std::string encodeWith(std::string_view utf8, bool& exact) {
-    thread_local Converter conv("CP932", "UTF-8");
-    std::string out;
-    exact = true;
-    for (char32_t cp : plat::toCodePoints(utf8)) {
-        if (cp == '\r' || cp == '\n') continue;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        if (!conv.convert(plat::fromCodePoint(cp), out)) {
-            out += '?';
-            exact = false;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::string encode(std::string_view utf8) {
-    bool exact = true;
-    return encodeWith(utf8, exact);
-}
-
-std::optional<std::string> encodeExactly(std::string_view utf8) { return onlyIfExact(encodeWith, utf8); }
-
-namespace {
-
 // The UTF-8 text of CP932 bytes; a byte sequence that is not CP932 becomes "?" and
 // clears exact.
 std::string decodeWith(std::string_view bytes, bool& exact) {
@@ -110,6 +72,51 @@ std::string decode(std::string_view bytes) {
     bool exact = true;
     return decodeWith(bytes, exact);
 }
+
+namespace {
+
+// The converted text, or none where a character had to be replaced.
+std::optional<std::string> onlyIfExact(std::string (*convert)(std::string_view, bool&), std::string_view in) {
+    bool exact = true;
+    std::string out = convert(in, exact);
+    if (!exact) return std::nullopt;
+    return out;
+}
+
+// The CP932 bytes of utf8; a character CP932 cannot hold becomes "?" and clears exact,
+// and so does one whose bytes read back as another.
+std::string encodeWith(std::string_view utf8, bool& exact) {
+    thread_local Converter conv("CP932", "UTF-8");
+    std::string out;
+    exact = true;
+    for (char32_t cp : plat::toCodePoints(utf8)) {
+        if (cp == '\r' || cp == '\n') continue;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        const std::string character = plat::fromCodePoint(cp);
+        const size_t start = out.size();
+        if (!conv.convert(character, out)) {
+            out += '?';
+            exact = false;
+        } else if (decode(std::string_view(out).substr(start)) != character) {
+            // Taken in, but read back as another character ("〜" as "～", "−" as "－"):
+            // what was typed would not come back.
+            exact = false;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string encode(std::string_view utf8) {
+    bool exact = true;
+    return encodeWith(utf8, exact);
+}
+
+std::optional<std::string> encodeExactly(std::string_view utf8) { return onlyIfExact(encodeWith, utf8); }
 
 std::optional<std::string> decodeExactly(std::string_view bytes) { return onlyIfExact(decodeWith, bytes); }
 

@@ -16,8 +16,9 @@ public:
 // UTF-8 to CP932. A character that CP932 cannot hold becomes "?"; CR and LF are dropped
 // so that a value never breaks its line.
 std::string encode(std::string_view utf8);
-// UTF-8 to CP932 without loss: nothing when a character cannot be held. CR and LF are
-// dropped as by encode.
+// UTF-8 to CP932 without loss: nothing when a character cannot be held, or when its
+// bytes decode as another character (the code page takes "〜" in and gives "～" back).
+// CR and LF are dropped as by encode.
 std::optional<std::string> encodeExactly(std::string_view utf8);
 // CP932 to UTF-8. A byte sequence that is not CP932 becomes "?".
 std::string decode(std::string_view bytes);

@@ -625,6 +625,15 @@ void Form3::opt8_Click() {
     stale_.changed("no cohesion");
 }
 
+void Form3::keepGivenCohesion() {
+    if (!opt8.value() || !num::readsWhole(txt14.text())) return;
+    try {
+        if (num::readSingle(txt14.text()) != 0) opt7.setValue(true);
+    } catch (const num::CalcFault&) {
+        // A number beyond a single is no cohesion given: the box is named as refused.
+    }
+}
+
 // ---- soil lists ----
 
 // A soil picked again is no change: only another soil than the one the design values

@@ -178,6 +178,10 @@ public:
     // stand no longer give (its inputs revised after it was computed) is kept as typed,
     // so that its results stand and the paper derives no other figure.
     void keepFiguresNoLongerGiven();
+    // An opened project: a cohesion other than 0 in the box under "しない" counts as
+    // considered, as typing one chooses it (the earlier program read the box under either
+    // choice).
+    void keepGivenCohesion();
 
     // Design-condition values and allowable stresses from the screen.
     void HENSUU();

@@ -254,8 +254,9 @@ static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 static std::string encodeLine(const std::string& text) {
     if (std::optional<std::string> exact = cp932::encodeExactly(text)) return *exact;
     // A character the code page cannot hold (a name pasted from elsewhere) would become
-    // "?" for good. Such a line is kept in UTF-8 behind the mark instead, so the project
-    // keeps what was typed.
+    // "?" for good, and one it reads back as another ("〜" of an input method as "～") would
+    // change. Such a line is kept in UTF-8 behind the mark instead, so the project keeps
+    // what was typed.
     std::string bytes(kUtf8Mark);
     for (char c : text)
         if (c != '\r' && c != '\n') bytes += c;

@@ -53,8 +53,9 @@ inline constexpr const auto& kLocations = kCheckLocationNumbers;
 std::string lineText(Program& program, const LineSource& line);
 // The 220 texts of the project as it stands.
 std::vector<std::string> collect(Program& program);
-// The file's bytes: CP932, every line ended by CR LF, no byte-order mark. A line holding
-// a character that CP932 cannot hold is written in UTF-8 instead, never with a "?".
+// The file's bytes: CP932, every line ended by CR LF, no byte-order mark. A line that
+// CP932 would not give back as it is (a character it cannot hold, or one it reads back as
+// another) is written in UTF-8 instead, never with a "?".
 std::string encode(const std::vector<std::string>& texts);
 
 // Writes the project to path (see replaceFile: the file the user chose is replaced

@@ -2,7 +2,6 @@
 
 #include "common/calc_fault.h"
 #include "common/messages.h"
-#include "common/numbers.h"
 #include "conditions/condition_boxes.h"
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
@@ -14,7 +13,6 @@
 #include "section/section_bounds.h"
 #include "section/section_screen.h"
 #include "stability/check_method_dialogs.h"
-#include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 #include "stability/judgement_panel.h"
 #include "stability/shear_key_dialogs.h"
@@ -73,24 +71,6 @@ void emptySectionResults(Program& p, bool everyRow = false) {
     });
 }
 
-// The front-soil choice where the wall has no front soil of its own to choose: the
-// one-sided wall without a toe and the symmetric wall. Applied before the stability
-// calculation, so that the panel shows what the stability check gives for these screens.
-// The toe is the one its box says, as the screen asks for the choice: a refused text is no
-// toe taken away.
-void frontSoilChoice(Program& p) {
-    step([&] {
-        Form4& d = p.form<Form4>();
-        const GroundShape shape = designChoices(p).groundShape;
-        const bool withoutToe = shape == GroundShape::OneSided && !d.frontSoilOffered();
-        if (!withoutToe && shape != GroundShape::Symmetric) return;
-        d.Frame2.setVisible(false);
-        d.opt3.setValue(false);
-        d.opt4.setValue(false);
-        if (!withoutToe) readBox(dimensionBox(&StabilityValues::surchargeBack), d, p);
-    });
-}
-
 // Lines 1 to 216 (and the road key's three) into the screens, with the first
 // calculations that their order needs.
 void applyLines(Program& p, const std::vector<std::string>& texts) {
@@ -113,6 +93,14 @@ void applyLines(Program& p, const std::vector<std::string>& texts) {
     step([&] { p.form<Form7>().storeSurchargeInertiaHeight(); });
 }
 
+// Every screen laid out for the opened wall as its buttons lay it out, so that whichever
+// road shows one (its own buttons, a way back, a refused box) shows the wall's layout.
+void layOutScreens(Program& p) {
+    step([&] { p.form<Form3>().layOutForCase(); });
+    step([&] { p.form<Form4>().layOutForShape(); });
+    step([&] { p.form<Form7>().layOutForWall(); });
+}
+
 // The design conditions in front, the later screens hidden.
 void showScreens(Program& p, const std::string& path) {
     step([&] { p.form<Form4>().hide(); });
@@ -126,21 +114,7 @@ void showScreens(Program& p, const std::string& path) {
         conditions.show();
         conditions.txt1.setFocus();
     });
-    // Every screen laid out for the opened wall as its buttons lay it out, so that whichever
-    // road shows one (its own buttons, a way back, a refused box) shows the wall's layout.
-    step([&] { p.form<Form3>().layOutForCase(); });
-    step([&] { p.form<Form4>().layOutForShape(); });
-    step([&] { p.form<Form7>().layOutForWall(); });
-}
-
-// A cohesion that reads as a number other than 0.
-bool givenCohesion(const std::string& text) {
-    if (!num::readsWhole(text)) return false;
-    try {
-        return num::readSingle(text) != 0;
-    } catch (const num::CalcFault&) {
-        return false;
-    }
+    layOutScreens(p);
 }
 
 // What the earlier program worked out from the file's boxes stands: it read the cohesion
@@ -151,10 +125,7 @@ bool givenCohesion(const std::string& text) {
 // the seismic coefficients read.
 void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     applyRange(p, texts, kDeltaLine, kDeltaLine);
-    step([&] {
-        Form3& conditions = p.form<Form3>();
-        if (conditions.opt8.value() && givenCohesion(conditions.txt14.text())) conditions.opt7.setValue(true);
-    });
+    step([&] { p.form<Form3>().keepGivenCohesion(); });
     step([&] { p.form<Form25>().Jisin(); });
     step([&] { p.form<Form3>().keepFiguresNoLongerGiven(); });
     step([&] { p.form<Form7>().keepKaNoLongerGiven(); });
@@ -209,7 +180,8 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
 
     // Everything again from the restored screens. A stability run that cannot go on
     // leaves the panel empty, and the sections refuse to build on it.
-    frontSoilChoice(p);
+    // Before the stability run, so that the panel shows what the check gives for these screens.
+    step([&] { p.form<Form4>().settleOpenedFrontSoil(); });
     if (broken) {
         // The design conditions' own figures (KA, δ, the allowables) stand where every
         // value they come from is sound; only an empty box is still to be given.
@@ -231,7 +203,13 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     return true;
 }
 
-void showRefusal(Program& p) { refuseFirstBroken(p, projectRules(p)); }
+void showRefusal(Program& p) {
+    refuseFirstBroken(p, projectRules(p));
+    // Bringing up the refused box may choose how it is given (an empty KA becomes a typed
+    // one), and the other screens are laid out by that choice, as the next hand-over
+    // would lay them out.
+    layOutScreens(p);
+}
 
 void restorePanel(Program& p) {
     step([&] {

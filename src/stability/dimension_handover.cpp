@@ -6,6 +6,7 @@
 
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
+#include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 
 void Form4::takeOverFromGroundShape() {
@@ -28,6 +29,16 @@ void Form4::takeOverFromGroundShape() {
     }
     if (choices.kaMode == KaMode::Computed) chk1.setValue(0);
     layOutForShape();
+}
+
+void Form4::settleOpenedFrontSoil() {
+    const DesignChoices choices = designChoices(program_);
+    const bool withoutToe = choices.oneSided() && !frontSoilOffered();
+    if (!withoutToe && !choices.symmetric()) return;
+    Frame2.setVisible(false);
+    opt3.setValue(false);
+    opt4.setValue(false);
+    if (!withoutToe) readBox(dimensionBox(&StabilityValues::surchargeBack), *this, program_);
 }
 
 void Form4::layOutForShape() {

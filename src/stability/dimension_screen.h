@@ -244,6 +244,12 @@ public:
     void clearSlidingLines();
     // "寸法の入力 >" on the ground-shape screen: shows this screen set up for the shape.
     void takeOverFromGroundShape();
+    // An opened project, before its stability run: where the wall has no front soil of its
+    // own to choose (one-sided without a toe, the symmetric wall) the frame hides and
+    // neither option stays chosen; the symmetric wall takes its back surcharge from its box.
+    // The toe is the one its box says, as the screen asks for the choice: a refused text
+    // is no toe taken away.
+    void settleOpenedFrontSoil();
     // The layout of the wall's shape and KA: which choices are offered, which front-side
     // boxes and figure lines are shown, whether the deduction can be ticked. Shown and
     // enabled states only, so that a screen brought up alone is laid out as the hand-over

@@ -43,6 +43,30 @@ TEST(Cp932, DecodesExactlyOnlyWholeCodePageText) {
         EXPECT_EQ(cp932::decodeExactly(broken), std::nullopt) << broken;
 }
 
+// What input methods and other programs give for the dash, the minus, the wave and the
+// like: the code page takes them in but reads back its own full-width forms, so they are
+// not written exactly.
+TEST(Cp932, CharactersReadBackAsOthersAreNotExact) {
+    for (const char* text : {"1〜3丁目", "A−1", "‖", "¢", "£", "¬", "—"}) {
+        EXPECT_EQ(cp932::encodeExactly(text), std::nullopt) << text;
+        EXPECT_NE(cp932::decode(cp932::encode(text)), text) << text;
+    }
+    // Their full-width forms are the code page's own and come back.
+    for (const char* text : {"1～3丁目", "Ａ－1", "∥", "￠", "￡", "￢", "―"})
+        EXPECT_EQ(cp932::decode(cp932::encodeExactly(text).value()), text) << text;
+}
+
+// Whatever is written exactly reads back as written, character by character.
+TEST(Cp932, EveryExactlyWrittenCharacterReadsBack) {
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        const std::string character = plat::fromCodePoint(cp);
+        if (const std::optional<std::string> bytes = cp932::encodeExactly(character)) {
+            ASSERT_EQ(cp932::decodeExactly(*bytes), character) << std::hex << static_cast<unsigned>(cp);
+        }
+    }
+}
+
 // The project file marks its UTF-8 lines with EF BB BF; that only holds while no
 // character of the code page is written with the lead byte EF.
 TEST(Cp932, NoCharacterIsWrittenWithTheLeadByteEF) {

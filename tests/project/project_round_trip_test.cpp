@@ -202,6 +202,9 @@ const Names kNames[] = {
     {"ﾅｶﾉｼ", "ﾋｶﾞｼ 1", "ﾏｴ-2"},
     {"東京都 港区 ﾆｼ-1", "３", "擁壁Ａ-ﾆｼ"},
     {"𠮷野家 한국", "3", "€-1"},
+    // What input methods give for the wave dash, the minus, the dash and the like: the
+    // code page takes them in but gives its full-width forms back.
+    {"1〜3丁目", "3", "A−1‖¢£¬—"},
 };
 
 class Named : public ProjectFixture, public ::testing::WithParamInterface<Names> {};
@@ -311,6 +314,44 @@ TEST_F(RoundTrip, OpenSaveAsAndOpenAgainChangeNothing) {
             EXPECT_EQ(bytesOf(once), bytesOf(fixture(name))) << "as the program saved it";
         }
     }
+}
+
+// The inputs that once broke the fuzz target's property (tests/fuzz/corpus): each opened
+// in a fresh program, saved, and opened again in another shows every control as the first
+// did, prints the same report and saves the same bytes. A project without a current check,
+// which the File menu does not offer to save, is written by the same writer directly.
+TEST_F(RoundTrip, InputsTheFuzzerFoundComeBackAsOpened) {
+    const std::filesystem::path corpus = std::filesystem::path(MIRANOSU_FIXTURES) / "../../fuzz/corpus";
+    int opened = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string input = entry.path().string();
+        SCOPED_TRACE(input);
+        Fresh first;
+        snapshot::openThroughMenu(first.prog, first.svc, input);
+        if (first.prog.projectPath != input) continue;
+        ++opened;
+        const std::string once = path("once.ywd");
+        std::filesystem::remove(once);
+        snapshot::saveAsThroughMenu(first.prog, first.svc, once);
+        if (first.prog.projectPath != once) {
+            ASSERT_TRUE(project::write(first.prog, once));
+        }
+
+        Fresh second;
+        snapshot::openThroughMenu(second.prog, second.svc, once);
+        ASSERT_EQ(second.prog.projectPath, once);
+        EXPECT_EQ(snapshot::differences(snapshot::controls(second.prog), snapshot::controls(first.prog), "first"),
+                  std::vector<std::string>{});
+        EXPECT_EQ(snapshot::printedReport(second.prog, second.svc), snapshot::printedReport(first.prog, first.svc));
+        const std::string twice = path("twice.ywd");
+        std::filesystem::remove(twice);
+        snapshot::saveAsThroughMenu(second.prog, second.svc, twice);
+        if (second.prog.projectPath != twice) {
+            ASSERT_TRUE(project::write(second.prog, twice));
+        }
+        EXPECT_EQ(bytesOf(twice), bytesOf(once));
+    }
+    EXPECT_GE(opened, 2);
 }
 
 // Full-width digits in a file (typed before the boxes narrowed them) are read as the
