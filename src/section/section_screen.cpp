@@ -316,12 +316,17 @@ void Form7::Form_Load() {
 
 void Form7::Form_Activate() { program_.currentScreen = 3; }
 
-void Form7::cmd3_Click() {
+Form4& Form7::showDimensions() {
     hide();
     Form4& dimensions = program_.form<Form4>();
     dimensions.setTop(0);
     dimensions.setLeft(0);
     dimensions.show();
+    return dimensions;
+}
+
+void Form7::cmd3_Click() {
+    Form4& dimensions = showDimensions();
     dimensions.txt12.setFocus();
     dimensions.txt12.selectAll();
 }

@@ -163,7 +163,8 @@ TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
         ProgramWithMainWindow run;
         open(run.prog, run.svc, craft(texts, "refused" + tag + ".ywd"));
         ASSERT_EQ(run.svc.messages.size(), 1u) << h.name << ": the refusal names the box";
-        EXPECT_FALSE(run.prog.hasResult()) << h.name;
+        // A refused section value takes no part in the stability result, which stands.
+        EXPECT_EQ(run.prog.hasResult(), h.place == Place::Sections) << h.name;
         run.svc.clear();
 
         wholeCheck(run, h, good);
