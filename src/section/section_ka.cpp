@@ -62,6 +62,8 @@ std::optional<std::string> givenSectionKa(const Program& program) {
 }
 
 void Form7::keepKaNoLongerGiven() {
+    // A typed coefficient is shown as the hand-over shows it: in a box to type in.
+    if (opt1.value()) txt_ka.setBorderStyle(1);
     if (!opt2.value() || txt_ka.text().empty()) return;
     // A coefficient the box refuses is none the earlier program worked out: the box is
     // named at the opening, and the hand-over works it out again.

@@ -269,7 +269,8 @@ public:
     void Doatu();
     // An opened project: a computed coefficient that the boxes as they stand no longer
     // give (φ revised after it was computed, as the earlier program allowed) is kept as
-    // typed, so that the rows built on it stand and the paper derives no other figure.
+    // typed, so that the rows built on it stand and the paper derives no other figure. A
+    // typed one shows in a box to type in, as the hand-over shows it.
     void keepKaNoLongerGiven();
     // A coefficient typed (pasted, undone, redone) over the one 計算する gave is a typed one:
     // "直接入力" is chosen, as typing a cohesion chooses "考慮する", so that the screen, the

@@ -14,6 +14,7 @@
 #include "section/section_bounds.h"
 #include "support/fixture_walls.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -126,6 +127,67 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             EXPECT_EQ(snapshot::differences(laidOut(p), want.layout), std::vector<std::string>{});
             ASSERT_TRUE(project::write(p, path("again.ywd")));
             EXPECT_EQ(snapshot::differences(linesOf(path("again.ywd")), want.file), std::vector<std::string>{});
+        }
+    }
+    EXPECT_GT(histories, 100);
+}
+
+// The section screen's boxes of a wall saved with a value their rules refuse (the five
+// refusals below, spacings of 99999 among them), put right on the section screen that the
+// opening brings up, and "応力度計算" pressed at once: the stability result stood through the
+// opening, and the check completes as the fresh program's, the same screens and the same file.
+// A correction that empties the upright wall's rows (KA, the inertia height) has the check
+// name the bar to choose; chosen, the check completes. Never "入力された値では計算できません。".
+TEST_F(CorrectedRefusals, EverySectionBoxPutRightOnItsScreenCompletesAtTheStressCheck) {
+    const char* const refused[] = {"abc", "1e999", "-10", "2,8", "99999"};
+    const std::vector<std::string> selectBar{"鉄筋の種類を選択してください。"};
+    fixture::WallEntry withInertia = fixture::entryOf(fixture::Wall::RoadSeismic);
+    withInertia.surchargeInertiaHeight = "1.5";
+    int histories = 0;
+    for (const fixture::WallEntry& entry :
+         {fixture::entryOf(fixture::Wall::HeelToeKey), withInertia, fixture::entryOf(fixture::Wall::TwoSided),
+          fixture::entryOf(fixture::Wall::TwoSidedSeismic), fixture::entryOf(fixture::Wall::InclinedRear)}) {
+        Fresh fresh;
+        fixture::enterWall(fresh.prog, entry);
+        ASSERT_EQ(fresh.svc.messageTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(project::write(fresh.prog, path("fresh.ywd")));
+        const std::vector<std::string> good = linesOf(path("fresh.ywd"));
+        const std::vector<std::string> contents = snapshot::contents(fresh.prog);
+
+        for (const ScreenBox& box : partakingScreenBoxes(fresh.prog)) {
+            if (box.form != Form7::kName) continue;
+            for (const char* value : refused) {
+                if (withinBounds(value, box.bounds)) continue;
+                const std::string name =
+                    fixture::name(entry.conditions) + " " + box.control + " \"" + value + "\"";
+                SCOPED_TRACE(name);
+                const int line = fixture::fileLine(box.form, box.control);
+                std::vector<std::string> texts = good;
+                texts[line - 1] = value;
+                Fresh run;
+                Program& p = run.prog;
+                open(p, run.svc, craft(texts, "refused.ywd"));
+                ++histories;
+                ASSERT_EQ(run.svc.messages.size(), 1u);
+                EXPECT_TRUE(p.hasResult());
+                Form7& s = p.form<Form7>();
+                auto& corrected = static_cast<plat::TextBox&>(*s.control(box.control));
+                ASSERT_TRUE(corrected.hasFocus());
+                run.svc.clear();
+
+                screen_input::typeOver(corrected, good[line - 1]);
+                s.cmd1.press();  // 応力度計算
+                if (!run.svc.messages.empty()) {
+                    ASSERT_EQ(run.svc.messageTexts(), selectBar);
+                    fixture::chooseBars(p);
+                    s.cmd1.press();
+                    EXPECT_EQ(run.svc.messageTexts(), selectBar);
+                }
+                EXPECT_TRUE(p.checkCurrent());
+                EXPECT_EQ(snapshot::differences(snapshot::contents(p), contents), std::vector<std::string>{});
+                ASSERT_TRUE(project::write(p, path("again.ywd")));
+                EXPECT_EQ(snapshot::differences(linesOf(path("again.ywd")), good), std::vector<std::string>{});
+            }
         }
     }
     EXPECT_GT(histories, 100);
