@@ -80,7 +80,23 @@ FreshRun freshFrom(fixture::Wall wall, const std::string& form, const std::strin
     return {snapshot::contents(fresh.prog), laidOut(fresh.prog), project::read(file).texts};
 }
 
-class CorrectedRefusals : public ProjectFixture {};
+// The box of a screen in a program.
+plat::TextBox& boxIn(Program& p, const ScreenBox& box) {
+    return static_cast<plat::TextBox&>(*p.formByName(box.form).control(box.control));
+}
+
+class CorrectedRefusals : public ProjectFixture {
+protected:
+    // The saved lines with the box's line holding the value, opened in `run`: the opening
+    // names the box once and brings it up with the focus in it.
+    void openRefused(Fresh& run, std::vector<std::string> texts, const ScreenBox& box, const char* value) {
+        texts[fixture::fileLine(box.form, box.control) - 1] = value;
+        open(run.prog, run.svc, craft(texts, "refused.ywd"));
+        ASSERT_EQ(run.svc.messages.size(), 1u);
+        ASSERT_TRUE(boxIn(run.prog, box).hasFocus());
+        run.svc.clear();
+    }
+};
 
 TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgram) {
     int histories = 0;
@@ -104,16 +120,11 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             const std::string name = fixture::name(wall) + " " + box.form + "." + box.control + " \"" + value + "\"";
             SCOPED_TRACE(name);
             const int line = fixture::fileLine(box.form, box.control);
-            std::vector<std::string> texts = good;
-            texts[line - 1] = value;
             Fresh run;
             Program& p = run.prog;
-            open(p, run.svc, craft(texts, "refused.ywd"));
+            ASSERT_NO_FATAL_FAILURE(openRefused(run, good, box, value));
             ++histories;
-            ASSERT_EQ(run.svc.messages.size(), 1u);
-            auto& refused = static_cast<plat::TextBox&>(*p.formByName(box.form).control(box.control));
-            ASSERT_TRUE(refused.hasFocus());
-            run.svc.clear();
+            plat::TextBox& refused = boxIn(p, box);
 
             // A computed coefficient is put right by the hand-over that computes it again.
             const bool computedKa = &refused == &p.form<Form7>().txt_ka && p.form<Form7>().opt2.value();
@@ -161,21 +172,13 @@ TEST_F(CorrectedRefusals, EverySectionBoxPutRightOnItsScreenCompletesAtTheStress
                 const std::string name =
                     fixture::name(entry.conditions) + " " + box.control + " \"" + value + "\"";
                 SCOPED_TRACE(name);
-                const int line = fixture::fileLine(box.form, box.control);
-                std::vector<std::string> texts = good;
-                texts[line - 1] = value;
                 Fresh run;
                 Program& p = run.prog;
-                open(p, run.svc, craft(texts, "refused.ywd"));
+                ASSERT_NO_FATAL_FAILURE(openRefused(run, good, box, value));
                 ++histories;
-                ASSERT_EQ(run.svc.messages.size(), 1u);
                 EXPECT_TRUE(p.hasResult());
                 Form7& s = p.form<Form7>();
-                auto& corrected = static_cast<plat::TextBox&>(*s.control(box.control));
-                ASSERT_TRUE(corrected.hasFocus());
-                run.svc.clear();
-
-                screen_input::typeOver(corrected, good[line - 1]);
+                screen_input::typeOver(boxIn(p, box), good[fixture::fileLine(box.form, box.control) - 1]);
                 s.cmd1.press();  // 応力度計算
                 if (!run.svc.messages.empty()) {
                     ASSERT_EQ(run.svc.messageTexts(), selectBar);

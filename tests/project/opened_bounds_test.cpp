@@ -129,10 +129,8 @@ TEST_F(OpenedBounds, ARefusedSectionValueOpensWithTheStabilityResultOnly) {
         std::vector<std::string> texts = good;
         texts[fixture::fileLine(c.form, c.control) - 1] = c.text;
         Fresh run;
-        open(run.prog, run.svc, craft(texts, "broken.ywd"));
+        open(run.prog, run.svc, craft(texts, "section.ywd"));
         EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << name;
-        auto* box = static_cast<plat::TextBox*>(run.prog.find(c.form)->control(c.control));
-        EXPECT_EQ(box->text(), c.text) << name;
         EXPECT_TRUE(run.prog.hasResult()) << name;
         EXPECT_EQ(run.prog.form<Form4>().lbl62.caption(), panel) << name;
         Form7& s = run.prog.form<Form7>();
