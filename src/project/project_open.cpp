@@ -212,9 +212,9 @@ Opened restoreLines(Program& p, const std::vector<std::string>& texts, const std
     keepEarlierFigures(p, texts);
 
     // A value that a screen refuses reaches no result it takes part in: the project opens
-    // with its texts, as if not yet calculated as far as the value goes. Every box is held to the rules its commands judge, screen
-    // by screen in the order the engineer goes; a box that only a member, a shape, a case
-    // or a choice uses counts only with it.
+    // with its texts, as if not yet calculated as far as the value goes. Every box is held
+    // to the rules its commands judge, screen by screen in the order the engineer goes; a
+    // box that only a member, a shape, a case or a choice uses counts only with it.
     std::vector<BoundedBox> opened;
     step([&] { opened = projectRules(p); });
     const BoundedBox* broken = firstBrokenRule(opened);

@@ -143,10 +143,10 @@ bool Form7::takeOverKa() {
         opt2.setValue(false);
     } else if (ka == KaMode::Computed) {
         opt2.setValue(true);
-        enableKaChoices();
         try {
             Doatu();
         } catch (const num::CalcFault&) {
+            enableKaChoices();
             // No coefficient for these inputs: none is offered for the spacings either.
             txt_ka.setText("");
             dropStaleRows();
