@@ -131,16 +131,30 @@ void keepEarlierFigures(Program& p, const std::vector<std::string>& texts) {
     step([&] { p.form<Form7>().keepKaNoLongerGiven(); });
 }
 
+// A box of the section design (its screen, its cover dialog): no design condition and no
+// stability result is worked out from it.
+bool sectionBox(const BoundedBox& rule) {
+    const std::string& form = rule.box->form().name();
+    return form == Form7::kName || form == Form22::kName;
+}
+
+// How far the opening's recalculation went.
+enum class Opened {
+    Calculated,          // every result again from the file's boxes
+    NotCalculated,       // a refused value, or a stability result that cannot be had
+    SectionValueRefused  // the stability result, the rows waiting for a refused section value
+};
+
 // The project as if not yet calculated: no panel, no section result, nothing the first,
 // provisional run made. The File menu offers the preview after any sliding factor.
-bool notCalculated(Program& p, const std::string& path) {
+Opened notCalculated(Program& p, const std::string& path) {
     emptyPanel(p);
     emptySectionResults(p, true);
     step([&] { p.form<Form4>().dropFailedResult(); });
     p.slidingSafetyFactor = 0;
     p.slidingSafetyFactorWithKey = 0;
     showScreens(p, path);
-    return false;
+    return Opened::NotCalculated;
 }
 
 // The design conditions' figures worked out again from the restored screens.
@@ -152,9 +166,7 @@ void designConditions(Program& p) {
     step([&] { p.form<Form3>().HENSUU(); });
 }
 
-}  // namespace
-
-bool restore(Program& p, const std::vector<std::string>& texts, const std::string& path) {
+Opened restoreLines(Program& p, const std::vector<std::string>& texts, const std::string& path) {
     // A statement that fails is skipped without a message.
     MutedFaultMessages quiet(p);
     // The road-standard key dialog belongs to the project too: a file of the earlier
@@ -170,10 +182,10 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     step([&] { judgementPanel(p.form<Form4>()).keylessCaption.setCaption(JudgementPanel::kKeylessCaption); });
     keepEarlierFigures(p, texts);
 
-    // A value that a screen refuses reaches no result: the project opens with its texts,
-    // as if not yet calculated. Every box is held to the rules its commands judge, screen
-    // by screen in the order the engineer goes; a box that only a member, a shape, a case
-    // or a choice uses counts only with it.
+    // A value that a screen refuses reaches no result it takes part in: the project opens
+    // with its texts, as if not yet calculated as far as the value goes. Every box is held
+    // to the rules its commands judge, screen by screen in the order the engineer goes; a
+    // box that only a member, a shape, a case or a choice uses counts only with it.
     std::vector<BoundedBox> opened;
     step([&] { opened = projectRules(p); });
     const BoundedBox* broken = firstBrokenRule(opened);
@@ -182,7 +194,7 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     // leaves the panel empty, and the sections refuse to build on it.
     // Before the stability run, so that the panel shows what the check gives for these screens.
     step([&] { p.form<Form4>().settleOpenedFrontSoil(); });
-    if (broken) {
+    if (broken && !sectionBox(*broken)) {
         // The design conditions' own figures (KA, δ, the allowables) stand where every
         // value they come from is sound; only an empty box is still to be given.
         bool conditionsSound = false;
@@ -197,10 +209,21 @@ bool restore(Program& p, const std::vector<std::string>& texts, const std::strin
     // cannot compute) gives nothing to count either: the stability check says why.
     if (!stabilityComputed) return notCalculated(p, path);
     emptySectionResults(p);
-    sectionChain(p);
+    // A refused value of the section design takes no part in the stability result, which
+    // stands; the rows wait with their bars, and the section screen computes them as soon
+    // as a command of its own finds the value put right.
+    if (!broken) sectionChain(p);
 
     showScreens(p, path);
-    return true;
+    return broken ? Opened::SectionValueRefused : Opened::Calculated;
+}
+
+}  // namespace
+
+bool restore(Program& p, const std::vector<std::string>& texts, const std::string& path) {
+    const Opened opened = restoreLines(p, texts, path);
+    if (opened == Opened::SectionValueRefused) showRefusal(p);
+    return opened != Opened::NotCalculated;
 }
 
 void showRefusal(Program& p) {

@@ -14,7 +14,9 @@ namespace project {
 // line stands on its own: one that fails is skipped and the next goes on, without a
 // fault message. A value that its screen would refuse, or a stability result that cannot
 // be computed (a choice the file does not hold), keeps every result away: the screens show
-// the file's texts and the answer is false.
+// the file's texts and the answer is false. A refused value of the section design keeps
+// only the section results away: the stability result stands, the answer is true, and the
+// box is named at the end (showRefusal) with the rows waiting, each with its bar.
 bool restore(Program& program, const std::vector<std::string>& texts, const std::string& path);
 
 // After a refused opening: the first box that breaks its rules is named, as its commands

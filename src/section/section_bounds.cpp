@@ -24,7 +24,9 @@ std::vector<BoundedBox> coverRules(Program& program) {
     Form22& covers = *dialog;
     std::vector<BoundedBox> rules = givenOnly(covers.boundedBoxes());
     for (BoundedBox& rule : rules) {
-        rule.bringUp = [&covers] {
+        // The dialog of the section screen, which is where the user goes on from.
+        rule.bringUp = [&program, &covers] {
+            bringSectionsToFront(program);
             covers.matchRowsToMembers();
             covers.showModal();
         };

@@ -66,4 +66,7 @@ void Form7::chk_1_Click() {
 // What the program writes into them (the hand-over, a switch, an opened file) is no edit.
 void Form7::txt_1_Edited() { stale_.changed(txt_1); }
 
-void Form7::txt_ka_Edited() { stale_.changed(txt_ka); }
+void Form7::txt_ka_Edited() {
+    kaTypedOver();
+    stale_.changed(txt_ka);
+}

@@ -4,6 +4,7 @@
 // takes too.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/calc_fault.h"
 #include "common/messages.h"
@@ -12,6 +13,7 @@
 #include "conditions/design_choices.h"
 #include "section/section_refusal.h"
 #include "section/section_screen.h"
+#include "stability/dimension_screen.h"
 
 void Form7::takeOverFromDimensions() {
     try {
@@ -69,13 +71,7 @@ void Form7::layOutForWall() {
     }
 
     // The section KA is given the way the design conditions give theirs.
-    if (choices.kaMode != KaMode::None) {
-        const bool typed = choices.kaMode == KaMode::Typed;
-        opt1.setEnabled(typed);
-        cmd4.setEnabled(typed);
-        opt2.setEnabled(!typed);
-        cmd5.setEnabled(!typed);
-    }
+    enableKaChoices();
 
     // Rows of the members that may be absent; their results and member captions stay.
     for (const Row& r : rows())
@@ -94,17 +90,42 @@ void Form7::layOutForWall() {
     }
 }
 
-// A row that holds its bar but shows no spacing (an opened project whose refused value
-// was corrected since) is computed as opening computes it: the stress check needs no bar
-// chosen again. A row that cannot be is emptied, and the first reason is told once.
-void Form7::spaceWaitingRows() {
-    if (txt_ka.text().empty() || !program_.hasResult()) return;
+std::vector<int> Form7::waitingRows() {
     std::vector<int> waiting;
     for (int loc : presentLocations()) {
         const Row r = row(loc);
         if (!refusedRow(loc) && !r.bars.text().empty() && r.computed.caption().empty()) waiting.push_back(loc);
     }
+    return waiting;
+}
+
+// A waiting row is computed as opening computes it: the stress check needs no bar chosen
+// again. A row that cannot be is emptied, and the first reason is told once.
+bool Form7::spaceWaitingRows() {
+    if (txt_ka.text().empty() || !program_.hasResult()) return true;
+    const std::vector<int> waiting = waitingRows();
     computeSpacings(waiting);
+    for (int loc : waiting)
+        if (!refusedRow(loc) && row(loc).computed.caption().empty()) return false;
+    return true;
+}
+
+bool Form7::rowsReadyForCheck() {
+    // A location whose ground reaction gives no forces is judged, as the hand-over judges it.
+    if (program_.hasResult())
+        for (int loc : presentLocations())
+            if (!refusedRow(loc) && row(loc).computed.caption().empty() && reactionRefuses(loc)) refuseRow(loc);
+    if (waitingRows().empty()) return true;
+    // Without a stability result there is nothing to design the rows for: the step that
+    // gives one is named, and taken where it is.
+    if (!program_.hasResult()) {
+        program_.msgBox(SectionRefusal(CheckLocation::kWallMiddle, SectionRefusal::Reason::NoStabilityResult).what(),
+                        plat::msg::kOk, kErrorTitle);
+        showDimensions().cmd3.setFocus();
+        return false;
+    }
+    if (!Tyuui()) return false;
+    return spaceWaitingRows();
 }
 
 // The section KA follows the way KA was given on the design conditions. What the hand-over
@@ -113,6 +134,7 @@ void Form7::spaceWaitingRows() {
 // project keeps its bar when a refused coefficient is replaced by the one the wall gives).
 bool Form7::takeOverKa() {
     const KaMode ka = designChoices(program_).kaMode;
+    kaTypedOverComputed_ = false;
     if (ka == KaMode::Typed) {
         opt1.setValue(true);
         txt_ka.setText(num::format(program_.activeCoefficient, "0.0#"));
@@ -124,6 +146,7 @@ bool Form7::takeOverKa() {
         try {
             Doatu();
         } catch (const num::CalcFault&) {
+            enableKaChoices();
             // No coefficient for these inputs: none is offered for the spacings either.
             txt_ka.setText("");
             dropStaleRows();
@@ -134,5 +157,6 @@ bool Form7::takeOverKa() {
         txt_ka.setFocus();
         opt1.setValue(false);
     }
+    enableKaChoices();
     return true;
 }

@@ -316,12 +316,17 @@ void Form7::Form_Load() {
 
 void Form7::Form_Activate() { program_.currentScreen = 3; }
 
-void Form7::cmd3_Click() {
+Form4& Form7::showDimensions() {
     hide();
     Form4& dimensions = program_.form<Form4>();
     dimensions.setTop(0);
     dimensions.setLeft(0);
     dimensions.show();
+    return dimensions;
+}
+
+void Form7::cmd3_Click() {
+    Form4& dimensions = showDimensions();
     dimensions.txt12.setFocus();
     dimensions.txt12.selectAll();
 }
@@ -338,6 +343,7 @@ void Form7::Hihyouji_3() {
     // The bar lists, spacings and results of every row, then the coefficient itself.
     clearGrid();
     txt_ka.setText("");
+    kaTypedOverComputed_ = false;
     program_.dropCheck();
     // Nothing that the rows were designed with is left to print.
     for (const CheckLocation& at : kCheckLocations) program_.clearDesignQuantities(at.loc);

@@ -1,6 +1,8 @@
 // Form7: the section screen, where each check location gets its bars, spacing and cover.
 #pragma once
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/entry_bounds.h"
@@ -11,6 +13,8 @@
 #include "common/fixed_drawing.h"
 #include "common/shown_texts.h"
 #include "platform/form.h"
+
+class Form4;
 
 class Form7 : public plat::Form {
 public:
@@ -210,8 +214,16 @@ public:
     // Empties every row that the current inputs refuse or that they would compute
     // differently; rows that still belong to them stay as they are.
     void dropStaleRows();
-    // Every row that holds a bar and no spacing gets its spacing (see the hand-over).
-    void spaceWaitingRows();
+    // The rows that hold their bar but show no spacing: an opened project whose refused
+    // value was put right since.
+    std::vector<int> waitingRows();
+    // Every waiting row gets its spacing (see the hand-over); false when one could not,
+    // after the first reason was told.
+    bool spaceWaitingRows();
+    // Before "応力度計算" reads the rows: the waiting rows computed as the hand-over
+    // computes them, and a location the ground reaction gives no forces judged; false, with
+    // the step to take told, where they cannot be.
+    bool rowsReadyForCheck();
     // Computes the required spacing of each location given; the first problem is told once.
     void computeSpacings(const std::vector<int>& locs);
     // The hand-over's section KA; false when no coefficient could be worked out.
@@ -257,8 +269,19 @@ public:
     void Doatu();
     // An opened project: a computed coefficient that the boxes as they stand no longer
     // give (φ revised after it was computed, as the earlier program allowed) is kept as
-    // typed, so that the rows built on it stand and the paper derives no other figure.
+    // typed, so that the rows built on it stand and the paper derives no other figure. A
+    // typed one shows in a box to type in, as the hand-over shows it.
     void keepKaNoLongerGiven();
+    // A coefficient typed (pasted, undone, redone) over the one 計算する gave is a typed one:
+    // "直接入力" is chosen, as typing a cohesion chooses "考慮する", so that the screen, the
+    // page and the file say so. Typed back to the figure the formula gives, the coefficient
+    // that typing made typed is the computed one again, derived on the page as before.
+    void kaTypedOver();
+    // "直接入力" chosen for the coefficient the box holds.
+    void chooseTypedKa();
+    // The ways of giving KA open here: the design conditions' way, and "直接入力" too while
+    // it is chosen.
+    void enableKaChoices();
     // The section δ beside the rear face's θ of the slab model and θk: the coefficient has
     // its wedge only while θ + δ + θk stays below a right angle (θk 0 for Coulomb). The box
     // is on the design conditions; the rule applies where a formula gives the coefficient.
@@ -294,6 +317,8 @@ public:
 
 private:
     void placeControls();
+    // Back on the dimension screen, this one hidden.
+    Form4& showDimensions();
     // The current stability result gives no ground reaction for the location's forces.
     bool reactionRefuses(int loc);
     // Names the refused locations by their letters below the grid, or empties the line.
@@ -311,6 +336,8 @@ private:
     EntryFields fields_;
     // The refused locations, indexed by check location.
     std::array<bool, 11> refused_{};
+    // "直接入力" was chosen by typing over the computed coefficient (see kaTypedOver).
+    bool kaTypedOverComputed_ = false;
     // The unnamed lines and captions of the fixed sketch.
     FixedDrawing sketch_{*this, "sketch"};
 };
@@ -323,3 +350,7 @@ bool surchargeInertiaCounts(const Program& program);
 // The way the section KA is given on the section screen: typed in txt_ka (opt1) or
 // computed (opt2). Reading loads nothing: without the section screen loaded it is None.
 KaMode sectionKaMode(const Program& program);
+// The section KA that the formula of the load case and method gives for the inputs now, as
+// the box shows it ("0.000"); none where no formula applies or the inputs give none.
+// Stores nothing.
+std::optional<std::string> givenSectionKa(const Program& program);

@@ -127,6 +127,7 @@ void Form7::cmd1_Click() {
     Program& p = program_;
     // Everything the check is built from, before its own boxes are read.
     if (refuseFirstBroken(p, sectionInputRules(p))) return;
+    if (!rowsReadyForCheck()) return;
     const auto grid = rows();
     // A row that takes a spacing takes its bar first. A refused location is already judged:
     // it takes neither.

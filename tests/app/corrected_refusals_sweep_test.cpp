@@ -14,6 +14,7 @@
 #include "section/section_bounds.h"
 #include "support/fixture_walls.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -79,7 +80,23 @@ FreshRun freshFrom(fixture::Wall wall, const std::string& form, const std::strin
     return {snapshot::contents(fresh.prog), laidOut(fresh.prog), project::read(file).texts};
 }
 
-class CorrectedRefusals : public ProjectFixture {};
+// The box of a screen in a program.
+plat::TextBox& boxIn(Program& p, const ScreenBox& box) {
+    return static_cast<plat::TextBox&>(*p.formByName(box.form).control(box.control));
+}
+
+class CorrectedRefusals : public ProjectFixture {
+protected:
+    // The saved lines with the box's line holding the value, opened in `run`: the opening
+    // names the box once and brings it up with the focus in it.
+    void openRefused(Fresh& run, std::vector<std::string> texts, const ScreenBox& box, const char* value) {
+        texts[fixture::fileLine(box.form, box.control) - 1] = value;
+        open(run.prog, run.svc, craft(texts, "refused.ywd"));
+        ASSERT_EQ(run.svc.messages.size(), 1u);
+        ASSERT_TRUE(boxIn(run.prog, box).hasFocus());
+        run.svc.clear();
+    }
+};
 
 TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgram) {
     int histories = 0;
@@ -103,16 +120,11 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             const std::string name = fixture::name(wall) + " " + box.form + "." + box.control + " \"" + value + "\"";
             SCOPED_TRACE(name);
             const int line = fixture::fileLine(box.form, box.control);
-            std::vector<std::string> texts = good;
-            texts[line - 1] = value;
             Fresh run;
             Program& p = run.prog;
-            open(p, run.svc, craft(texts, "refused.ywd"));
+            ASSERT_NO_FATAL_FAILURE(openRefused(run, good, box, value));
             ++histories;
-            ASSERT_EQ(run.svc.messages.size(), 1u);
-            auto& refused = static_cast<plat::TextBox&>(*p.formByName(box.form).control(box.control));
-            ASSERT_TRUE(refused.hasFocus());
-            run.svc.clear();
+            plat::TextBox& refused = boxIn(p, box);
 
             // A computed coefficient is put right by the hand-over that computes it again.
             const bool computedKa = &refused == &p.form<Form7>().txt_ka && p.form<Form7>().opt2.value();
@@ -126,6 +138,59 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
             EXPECT_EQ(snapshot::differences(laidOut(p), want.layout), std::vector<std::string>{});
             ASSERT_TRUE(project::write(p, path("again.ywd")));
             EXPECT_EQ(snapshot::differences(linesOf(path("again.ywd")), want.file), std::vector<std::string>{});
+        }
+    }
+    EXPECT_GT(histories, 100);
+}
+
+// The section screen's boxes of a wall saved with a value their rules refuse (the five
+// refusals below, spacings of 99999 among them), put right on the section screen that the
+// opening brings up, and "応力度計算" pressed at once: the stability result stood through the
+// opening, and the check completes as the fresh program's, the same screens and the same file.
+// A correction that empties the upright wall's rows (KA, the inertia height) has the check
+// name the bar to choose; chosen, the check completes. Never "入力された値では計算できません。".
+TEST_F(CorrectedRefusals, EverySectionBoxPutRightOnItsScreenCompletesAtTheStressCheck) {
+    const char* const refused[] = {"abc", "1e999", "-10", "2,8", "99999"};
+    const std::vector<std::string> selectBar{"鉄筋の種類を選択してください。"};
+    fixture::WallEntry withInertia = fixture::entryOf(fixture::Wall::RoadSeismic);
+    withInertia.surchargeInertiaHeight = "1.5";
+    int histories = 0;
+    for (const fixture::WallEntry& entry :
+         {fixture::entryOf(fixture::Wall::HeelToeKey), withInertia, fixture::entryOf(fixture::Wall::TwoSided),
+          fixture::entryOf(fixture::Wall::TwoSidedSeismic), fixture::entryOf(fixture::Wall::InclinedRear)}) {
+        Fresh fresh;
+        fixture::enterWall(fresh.prog, entry);
+        ASSERT_EQ(fresh.svc.messageTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(project::write(fresh.prog, path("fresh.ywd")));
+        const std::vector<std::string> good = linesOf(path("fresh.ywd"));
+        const std::vector<std::string> contents = snapshot::contents(fresh.prog);
+
+        for (const ScreenBox& box : partakingScreenBoxes(fresh.prog)) {
+            if (box.form != Form7::kName) continue;
+            for (const char* value : refused) {
+                if (withinBounds(value, box.bounds)) continue;
+                const std::string name =
+                    fixture::name(entry.conditions) + " " + box.control + " \"" + value + "\"";
+                SCOPED_TRACE(name);
+                Fresh run;
+                Program& p = run.prog;
+                ASSERT_NO_FATAL_FAILURE(openRefused(run, good, box, value));
+                ++histories;
+                EXPECT_TRUE(p.hasResult());
+                Form7& s = p.form<Form7>();
+                screen_input::typeOver(boxIn(p, box), good[fixture::fileLine(box.form, box.control) - 1]);
+                s.cmd1.press();  // 応力度計算
+                if (!run.svc.messages.empty()) {
+                    ASSERT_EQ(run.svc.messageTexts(), selectBar);
+                    fixture::chooseBars(p);
+                    s.cmd1.press();
+                    EXPECT_EQ(run.svc.messageTexts(), selectBar);
+                }
+                EXPECT_TRUE(p.checkCurrent());
+                EXPECT_EQ(snapshot::differences(snapshot::contents(p), contents), std::vector<std::string>{});
+                ASSERT_TRUE(project::write(p, path("again.ywd")));
+                EXPECT_EQ(snapshot::differences(linesOf(path("again.ywd")), good), std::vector<std::string>{});
+            }
         }
     }
     EXPECT_GT(histories, 100);

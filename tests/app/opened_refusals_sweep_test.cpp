@@ -159,7 +159,8 @@ TEST_F(OpenedRefusals, EveryRefusedBoxOfAFileIsNamedBroughtUpAndCountsNowhere) {
                     EXPECT_EQ(run.svc.modals.back(), saved.form) << name;
                 else
                     EXPECT_TRUE(box->hasFocus() && box->form().visible()) << name;
-                EXPECT_FALSE(p.hasResult()) << name;
+                // A box of the section design takes no part in the stability result, which stands.
+                EXPECT_EQ(p.hasResult(), !saved.stability) << name;
                 EXPECT_FALSE(p.checkCurrent()) << name;
                 everyRoad(run, name, message, saved.stability);
             }

@@ -13,6 +13,7 @@
 #include "stability/judgement_panel.h"
 #include "support/fixture_walls.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
         ProgramWithMainWindow run;
         open(run.prog, run.svc, craft(texts, "refused" + tag + ".ywd"));
         ASSERT_EQ(run.svc.messages.size(), 1u) << h.name << ": the refusal names the box";
-        EXPECT_FALSE(run.prog.hasResult()) << h.name;
+        // A refused section value takes no part in the stability result, which stands.
+        EXPECT_EQ(run.prog.hasResult(), h.place == Place::Sections) << h.name;
         run.svc.clear();
 
         wholeCheck(run, h, good);
@@ -181,6 +183,131 @@ TEST_F(CorrectedHistory, EndsAsAFreshProgram) {
         saveAs(run.prog, run.svc, again);
         EXPECT_EQ(snapshot::differences(linesOf(again), linesOf(saved)), std::vector<std::string>{}) << h.name;
     }
+}
+
+// A refused value of the section design put right on the section screen that the opening
+// brought up, and "応力度計算" pressed at once: the stability result stood through the
+// opening, the rows that waited with their bars are computed, and the check completes as the
+// fresh program's. Where the correction empties rows (the KA and the inertia height enter the
+// upright wall's), the check names the step to take, the bar to choose, and then completes.
+struct AtOnce {
+    const char* name;
+    fixture::WallEntry entry;
+    const char* form;
+    const char* control;
+    const char* refused;
+    // What the fresh program does besides entering the wall, before its stress check again.
+    std::function<void(ProgramWithMainWindow&)> prepare = nullptr;
+};
+
+fixture::WallEntry plain(fixture::Wall wall) { return fixture::entryOf(wall); }
+
+fixture::WallEntry withInertia(fixture::Wall wall) {
+    fixture::WallEntry entry = fixture::entryOf(wall);
+    entry.surchargeInertiaHeight = "1.5";
+    return entry;
+}
+
+TEST_F(CorrectedHistory, ASectionValuePutRightWhereItComesUpCompletesAtTheStressCheck) {
+    const AtOnce histories[] = {
+        {"spacing 2,8", plain(fixture::Wall::HeelToeKey), "Form7", "txt1", "2,8"},
+        {"spacing 99999", plain(fixture::Wall::HeelToeKey), "Form7", "txt10", "99999"},
+        {"spacing 2,8, road seismic", plain(fixture::Wall::InclinedRear), "Form7", "txt2", "2,8"},
+        {"spacing 99999, two-sided", plain(fixture::Wall::TwoSided), "Form7", "txt6", "99999"},
+        {"section KA", plain(fixture::Wall::HeelToeKey), "Form7", "txt_ka", "abc"},
+        {"section KA, road seismic", plain(fixture::Wall::InclinedRear), "Form7", "txt_ka", "1e999"},
+        {"inertia height", withInertia(fixture::Wall::RoadSeismic), "Form7", "txt_1", "abc"},
+        {"cover", plain(fixture::Wall::HeelToeKey), "Form22", "txt3", "0", coversConfirmed},
+    };
+    const std::string selectBar = "鉄筋の種類を選択してください。";
+    int n = 0;
+    for (const AtOnce& h : histories) {
+        SCOPED_TRACE(h.name);
+        const std::string tag = std::to_string(++n);
+        ProgramWithMainWindow fresh;
+        fixture::enterWall(fresh.prog, h.entry);
+        if (h.prepare) {
+            h.prepare(fresh);
+            fixture::checkSections(fresh.prog);
+        }
+        ASSERT_EQ(fresh.svc.messageTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(fresh.prog.checkCurrent());
+        const std::string saved = path("fresh" + tag + ".ywd");
+        saveAs(fresh.prog, fresh.svc, saved);
+        const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
+
+        std::vector<std::string> texts = linesOf(saved);
+        const int line = fixture::fileLine(h.form, h.control);
+        const std::string good = texts[line - 1];
+        texts[line - 1] = h.refused;
+        ProgramWithMainWindow run;
+        // A refused cover is put right in the cover dialog the refusal opens on it.
+        if (std::string(h.form) == Form22::kName) {
+            run.svc.modalScripts.push_back([&](plat::Form& f) {
+                auto& covers = static_cast<Form22&>(f);
+                screen_input::typeOver(*static_cast<plat::TextBox*>(covers.control(h.control)), good);
+                covers.cmd1.press();
+            });
+        }
+        open(run.prog, run.svc, craft(texts, "refused" + tag + ".ywd"));
+        ASSERT_EQ(run.svc.messages.size(), 1u) << "the refusal names the box";
+        EXPECT_TRUE(run.prog.hasResult());
+        EXPECT_EQ(run.prog.form<Form4>().lbl62.caption(), fresh.prog.form<Form4>().lbl62.caption());
+        Form7& s = run.prog.form<Form7>();
+        EXPECT_TRUE(s.visible());
+        if (std::string(h.form) == Form7::kName) {
+            auto& box = *static_cast<plat::TextBox*>(s.control(h.control));
+            EXPECT_TRUE(box.hasFocus());
+            screen_input::typeOver(box, good);
+        }
+        run.svc.clear();
+
+        s.cmd1.press();  // 応力度計算
+        if (!run.svc.messages.empty()) {
+            ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{selectBar});
+            fixture::chooseBars(run.prog);
+            s.cmd1.press();
+            EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{selectBar});
+        }
+        EXPECT_TRUE(run.prog.checkCurrent());
+        EXPECT_EQ(differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), std::vector<std::string>{});
+        EXPECT_EQ(differences(snapshot::printedReport(run.prog, run.svc), freshReport), std::vector<std::string>{});
+        const std::string again = path("again" + tag + ".ywd");
+        saveAs(run.prog, run.svc, again);
+        EXPECT_EQ(differences(linesOf(again), linesOf(saved)), std::vector<std::string>{});
+    }
+}
+
+// Without a stability result (the opened file holds no ground shape), a refused section value put right leaves "応力度計算" nothing to design the rows
+// for: it names the stability check and goes to it, and computes nothing.
+TEST_F(CorrectedHistory, WithoutAStabilityResultTheStressCheckNamesTheStepToTake) {
+    ProgramWithMainWindow fresh;
+    fixture::enterWall(fresh.prog, fixture::Wall::HeelToeKey);
+    const std::string saved = path("fresh.ywd");
+    saveAs(fresh.prog, fresh.svc, saved);
+    std::vector<std::string> texts = linesOf(saved);
+    const int line = fixture::fileLine("Form7", "txt1");
+    const std::string good = texts[line - 1];
+    texts[line - 1] = "2,8";
+    texts[fixture::fileLine("Form23", "opt1") - 1] = "False";
+    texts[fixture::fileLine("Form23", "opt2") - 1] = "False";
+
+    ProgramWithMainWindow run;
+    open(run.prog, run.svc, craft(texts, "refused.ywd"));
+    ASSERT_FALSE(run.prog.hasResult());
+    Form7& s = run.prog.form<Form7>();
+    ASSERT_TRUE(s.txt1.hasFocus());
+    screen_input::typeOver(s.txt1, good);
+    run.svc.clear();
+    s.cmd1.press();
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"安定性の検討をしてください。"});
+    Form4& d = run.prog.form<Form4>();
+    EXPECT_TRUE(d.visible());
+    EXPECT_FALSE(s.visible());
+    EXPECT_TRUE(d.cmd3.hasFocus());
+    EXPECT_FALSE(run.prog.checkCurrent());
+    for (const Form7::Row& row : s.rows())
+        for (const plat::Label* cell : row.results) EXPECT_EQ(cell->caption(), "") << cell->name();
 }
 
 // The seismic wall whose δ comes from "計算する" prints the steps of δ worked out from

@@ -1,7 +1,7 @@
 // An opened project is held to the rules the screens apply: a value that a screen would
-// refuse keeps every result away. The project opens with its texts, without a judgement,
-// a counted section check or the commands of a calculated project, and the first box that
-// breaks a rule is named once.
+// refuse keeps every result it takes part in away. The project opens with its texts, without
+// a judgement (but for a refused value of the section design), a counted section check or the
+// commands of a calculated project, and the first box that breaks a rule is named once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,10 +72,6 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
         // Position and width each within the base, together past it: the position is named
         // with the room the width leaves.
         {"Form19", "txt3", "2.6", "突起の位置は0または0.01以上1.4m以下で入力してください。"},
-        {"Form22", "txt1", "0", "たて壁のかぶり厚さは1以上1000mm以下で入力してください。"},
-        {"Form7", "txt_ka", "inf", "主働土圧係数は数値で入力してください。"},
-        // A shown row's spacing is named with its location.
-        {"Form7", "txt1", "1e-30", "たて壁 Ａ 中央部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。"},
         // The toe and the heel: there or not, length and end thickness together.
         {"Form4", "txt12", "0", "つま先版を設けない場合は長さと先端の厚さを共に0に、設ける場合は共に0より大きくしてください。"},
         {"Form4", "txt18", "0", "つま先版を設けない場合は長さと先端の厚さを共に0に、設ける場合は共に0より大きくしてください。"},
@@ -112,6 +108,44 @@ TEST_F(OpenedBounds, AValueAScreenRefusesOpensWithoutAResult) {
         run.svc.clear();
         run.main->FileImage();
         EXPECT_EQ(run.svc.messages.size(), 1u) << name;
+    }
+}
+
+// A refused value of the section design (a cover, the section KA, a row's spacing) takes no
+// part in the stability result: the project opens with its judgement and what it offers (the
+// stability pages), the rows waiting with their bars and no section check counted, and the box
+// is named once.
+TEST_F(OpenedBounds, ARefusedSectionValueOpensWithTheStabilityResultOnly) {
+    const std::vector<std::string> good = savedWall();
+    const std::string panel = prog.form<Form4>().lbl62.caption();
+    const BrokenCase cases[] = {
+        {"Form22", "txt1", "0", "たて壁のかぶり厚さは1以上1000mm以下で入力してください。"},
+        {"Form7", "txt_ka", "inf", "主働土圧係数は数値で入力してください。"},
+        // A shown row's spacing is named with its location.
+        {"Form7", "txt1", "1e-30", "たて壁 Ａ 中央部の設計上の鉄筋の間隔は10以上1000mm以下で入力してください。"},
+    };
+    for (const BrokenCase& c : cases) {
+        const std::string name = std::string(c.form) + "." + c.control + " \"" + c.text + "\"";
+        std::vector<std::string> texts = good;
+        texts[fixture::fileLine(c.form, c.control) - 1] = c.text;
+        Fresh run;
+        open(run.prog, run.svc, craft(texts, "section.ywd"));
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << name;
+        EXPECT_TRUE(run.prog.hasResult()) << name;
+        EXPECT_EQ(run.prog.form<Form4>().lbl62.caption(), panel) << name;
+        Form7& s = run.prog.form<Form7>();
+        for (const Form7::Row& row : s.rows()) {
+            EXPECT_NE(row.bars.text(), "") << name << " " << row.bars.name();
+            EXPECT_EQ(row.computed.caption(), "") << name << " " << row.computed.name();
+            for (const plat::Label* cell : row.results) EXPECT_EQ(cell->caption(), "") << name << " " << cell->name();
+        }
+        EXPECT_FALSE(run.prog.checkCurrent()) << name;
+        EXPECT_FALSE(button(run.main->Toolbar1, ToolbarButton::Save).enabled) << name;
+        EXPECT_TRUE(button(run.main->Toolbar1, ToolbarButton::Preview).enabled) << name;
+        run.main->Men_F_Click();
+        EXPECT_FALSE(run.main->Men_FSav.enabled()) << name;
+        EXPECT_FALSE(run.main->Men_FOvw.enabled()) << name;
+        EXPECT_TRUE(run.main->Men_FImg.enabled()) << name;
     }
 }
 
@@ -207,7 +241,8 @@ TEST_F(OpenedBounds, ARefusedCoverOpensTheCoverDialogOnIt) {
     EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"つま先版のかぶり厚さは1以上1000mm以下で入力してください。"});
     EXPECT_EQ(shownIn, "Form22");
     EXPECT_EQ(focused, "txt5");
-    EXPECT_FALSE(run.prog.hasResult());
+    // The covers take no part in the stability result, which stands.
+    EXPECT_TRUE(run.prog.hasResult());
 }
 
 struct KeyBeyondCase {

@@ -227,13 +227,15 @@ const PassCase kPassCases[] = {
     {"SpacingEqualToComputed", [](StressCheck& t, Form7&, Program&) { t.ready(6, "215.7", 215.7f); }, nullptr,
      "cmd1"},
     {"NoThirtyCentimetreLimit", [](StressCheck& t, Form7&, Program&) { t.ready(1, "350", 350); }, nullptr, "cmd1"},
-    {"RowWithoutComputedSpacingIsNotCompared",
+    // A row that holds its bar and shows no spacing waits for one (an opened project): without
+    // a stability result to compute it from, the step that gives one is named.
+    {"RowWithoutComputedSpacingWaitsForAStabilityResult",
      [](StressCheck& t, Form7& f, Program& p) {
          t.ready(5, "200", 100);
          f.lbl_re.setCaption("");
          (void)p;
      },
-     nullptr, "cmd1"},
+     "安定性の検討をしてください。", nullptr},
     // The heel gone, its hidden row takes no part: its spacing is neither read nor compared.
     {"HiddenRowOfAMemberGoneIsNotCompared",
      [](StressCheck& t, Form7&, Program& p) {
