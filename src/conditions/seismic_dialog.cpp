@@ -152,11 +152,8 @@ void Form25::cmd1_Click() {
     if (choice() == inForce_) return;
 
     // The KA depends on the seismic input, typed or computed: it must be given again. What
-    // else is worked out from the coefficients (a computed δ) follows them.
-    conditions.opt1.setValue(false);
-    conditions.opt2.setValue(false);
-    conditions.txt15.setText("");
-    conditions.figuresFollow(kSeismicInput);
+    // is worked out from the coefficients (KA, a computed δ) follows them.
+    conditions.seismicInputChanged();
     // K1 and D1 work KA out themselves: it cannot be typed.
     conditions.layOutForCase();
     stale_.changed(cmd1);
