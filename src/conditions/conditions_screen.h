@@ -226,8 +226,8 @@ private:
     std::string figureText(const FigureRow& row) const;
     std::optional<bool> figureGiven(const FigureRow& row);
     bool workOutFigure(const FigureRow& row);
-    // Both return how to give back what they gave up (nothing for μ kept as typed, which
-    // follows φB at once once it is chosen again).
+    // Both return how to give back what they gave up; μ kept as typed gives nothing back
+    // (with "tanφ" chosen again it is worked out at once).
     GiveBack withdrawFigure(const FigureRow& row);
     GiveBack keepFigureAsTyped(const FigureRow& row);
     // What an input of the figures holds now: a box's text, or the seismic input as the

@@ -1,5 +1,7 @@
 // KA, the seismic wall friction angle and the base friction of the design conditions.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "common/numbers.h"
@@ -248,16 +250,21 @@ void Form3::figureTypedOver(const FigureRow& row) {
 }
 
 std::string Form3::seismicInputState() {
-    // Whether the coefficients count, how the standard reads Kh, and what the dialog holds.
+    // Whether the coefficients count, the method (which chooses KA's formula), and Kh and
+    // Kv as the dialog gives them under the standard chosen now.
     std::string state = opt4.value() ? "seismic" : "other";
-    state += opt_T.value() ? "/building" : opt_D.value() ? "/road" : "/none";
     auto* dialog = static_cast<Form25*>(program_.find(Form25::kName));
     if (!dialog) return state + "/no dialog";
     state += "/";
-    for (const plat::OptionButton* option :
-         {&dialog->opt_K1, &dialog->opt_K2, &dialog->opt_D1, &dialog->opt_A, &dialog->opt_B, &dialog->opt_C})
+    for (const plat::OptionButton* option : {&dialog->opt_K1, &dialog->opt_K2, &dialog->opt_D1})
         state += option->value() ? "1" : "0";
-    return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
+    try {
+        const Form25::Coefficients c = dialog->coefficients();
+        return state + "/" + std::to_string(std::bit_cast<std::uint32_t>(c.kh)) + "/" +
+               std::to_string(std::bit_cast<std::uint32_t>(c.kv));
+    } catch (const num::CalcFault&) {
+        return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
+    }
 }
 
 std::string Form3::figureInput(const std::string& input) {

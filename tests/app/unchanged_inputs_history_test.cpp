@@ -21,13 +21,11 @@
 #include "stability/judgement_panel.h"
 #include "stability/shear_key_dialogs.h"
 #include "support/fixture_walls.h"
+#include "support/fresh_comparison.h"
 #include "support/program_fixture.h"
-#include "support/program_snapshot.h"
 #include "support/screen_input.h"
 
 namespace {
-
-const std::vector<std::string> kSame;
 
 // From the section screen back to the design conditions, screen by screen.
 void backToConditions(Program& p) {
@@ -52,16 +50,6 @@ void confirmMethod(ProgramWithMainWindow& run, plat::OptionButton Form25::*metho
         d.cmd1.press();
     });
     run.prog.form<Form3>().cmd4.press();
-}
-
-// The run and the fresh program show and print the same.
-void expectAsFresh(ProgramWithMainWindow& run, ProgramWithMainWindow& fresh) {
-    EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
-    EXPECT_EQ(run.prog.sigmaMax, fresh.prog.sigmaMax);
-    EXPECT_EQ(run.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
-    const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
-    ASSERT_FALSE(freshReport.empty());
-    EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
 }
 
 // ---- The design conditions: δ and KA worked out by their buttons ----
@@ -149,21 +137,27 @@ TEST_P(ConditionsLeftAsTheyWere, KeepTheFiguresAndEveryRow) {
     if (e.fresh) e.fresh(fresh);
     onToTheSections(fresh.prog);
     ASSERT_TRUE(fresh.prog.checkCurrent());
-    expectAsFresh(run, fresh);
+    expectShownAndPrintedAsFresh(run, fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ConditionsLeftAsTheyWere, ::testing::ValuesIn(kConditionsEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The checked road wall back on its design conditions with φ 35 typed over 30.
+Form3& phiChanged(ProgramWithMainWindow& run) {
+    fixture::enterWall(run.prog, kComputedFigures);
+    backToConditions(run.prog);
+    Form3& c = run.prog.form<Form3>();
+    screen_input::typeOver(c.txt8, "35");
+    return c;
+}
 
 // δ withdrawn by another φ, then a KA typed that no command takes ("20"): δ's 計算する reads
 // no KA and works δ out; KA's 計算する works KA out over the typed one; the wall goes on as
 // the fresh program given φ 35 and both buttons.
 TEST(ButtonsOverARefusedKa, WorkTheirFiguresOut) {
     ProgramWithMainWindow run;
-    fixture::enterWall(run.prog, kComputedFigures);
-    backToConditions(run.prog);
-    Form3& c = run.prog.form<Form3>();
-    screen_input::typeOver(c.txt8, "35");
+    Form3& c = phiChanged(run);
     screen_input::typeOver(c.txt15, "20");
     run.svc.clear();
     c.cmd7.press();
@@ -176,10 +170,7 @@ TEST(ButtonsOverARefusedKa, WorkTheirFiguresOut) {
     EXPECT_TRUE(run.prog.checkCurrent());
 
     ProgramWithMainWindow fresh;
-    fixture::enterWall(fresh.prog, kComputedFigures);
-    backToConditions(fresh.prog);
-    Form3& f = fresh.prog.form<Form3>();
-    screen_input::typeOver(f.txt8, "35");
+    Form3& f = phiChanged(fresh);
     f.cmd7.press();
     f.cmd6.press();
     fixture::checkAgain(fresh.prog);
@@ -187,17 +178,14 @@ TEST(ButtonsOverARefusedKa, WorkTheirFiguresOut) {
     EXPECT_EQ(c.txt10.text(), f.txt10.text());
     EXPECT_NE(c.txt10.text(), "25.68");
     EXPECT_EQ(c.txt15.text(), f.txt15.text());
-    expectAsFresh(run, fresh);
+    expectShownAndPrintedAsFresh(run, fresh);
 }
 
 // δ and KA withdrawn by another φ: the next command names the input that changed, and the
 // button that works each out again, with the focus on it. KA's 計算する asks for δ so too.
 TEST(WithdrawnFigures, AreNamedWithTheInputThatChangedAndTheirButton) {
     ProgramWithMainWindow run;
-    fixture::enterWall(run.prog, kComputedFigures);
-    backToConditions(run.prog);
-    Form3& c = run.prog.form<Form3>();
-    screen_input::typeOver(c.txt8, "35");
+    Form3& c = phiChanged(run);
     const std::string delta =
         "裏込め土のせん断抵抗角が変わったため、計算で求めた安定計算時の壁面摩擦角δを取り消しました。"
         "δの「計算する」で計算し直してください。";
@@ -314,7 +302,7 @@ TEST_P(KeyLeftAsItWas, KeepsTheKeysRowAndTheCheck) {
     fresh.prog.form<Form4>().cmd3.press();
     fresh.prog.form<Form4>().cmd1.press();
     ASSERT_TRUE(fresh.prog.checkCurrent());
-    expectAsFresh(run, fresh);
+    expectShownAndPrintedAsFresh(run, fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, KeyLeftAsItWas, ::testing::ValuesIn(kKeyEdits),

@@ -369,6 +369,26 @@ TEST_F(ConditionsCheck, ComputedKaIsWithdrawnWhenKhChangesWithTheStandard) {
     EXPECT_TRUE(focused(f().cmd6));
 }
 
+// Kho 0.2 in region A gives Kh 1.0 × 0.2 = 0.2 under the road standard, the Kh the building
+// standard reads in the same box: δ and KA are worked out from the same coefficients under
+// either, and stand through both clicks.
+TEST_F(ConditionsCheck, AStandardThatReadsTheSameKhKeepsTheComputedFigures) {
+    fillAll(Standard::Road);
+    seismic(&Form25::opt_K1, "0.2", "0", &Form25::opt_A);
+    f().txt13.setText("300");
+    f().cmd7.press();
+    f().cmd6.press();
+    const std::string delta = f().txt10.text(), ka = f().txt15.text();
+    ASSERT_EQ(delta, "25.68");
+    for (plat::OptionButton* standard : {&f().opt_T, &f().opt_D}) {
+        standard->userClick();
+        EXPECT_EQ(f().txt10.text(), delta);
+        EXPECT_EQ(prog.deltaComputed, 1);
+        EXPECT_EQ(f().txt15.text(), ka);
+        EXPECT_TRUE(f().opt2.value());
+    }
+}
+
 }  // namespace
 
 // A KA or δ written by its button stands only while the boxes as they stand give it. For

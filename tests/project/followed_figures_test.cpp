@@ -16,6 +16,7 @@
 
 #include "project/project_fixture.h"
 #include "support/fixture_walls.h"
+#include "support/fresh_comparison.h"
 #include "support/program_snapshot.h"
 #include "support/screen_input.h"
 #include "stability/judgement_panel.h"
@@ -226,12 +227,8 @@ protected:
     // The screens, the file, every printed page and the reopened file of the run equal
     // those of the fresh program.
     void expectAsFresh(ProgramWithMainWindow& run, ProgramWithMainWindow& fresh, const std::string& tag) {
-        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
-        EXPECT_EQ(run.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
-        EXPECT_EQ(run.prog.sigmaMax, fresh.prog.sigmaMax);
-        const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
-        ASSERT_FALSE(freshReport.empty());
-        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
+        const std::vector<std::string> freshReport = expectShownAndPrintedAsFresh(run, fresh);
+        if (freshReport.empty()) return;
         const std::string saved = path(tag + ".ywd"), freshSaved = path(tag + "-fresh.ywd");
         saveAs(run.prog, run.svc, saved);
         saveAs(fresh.prog, fresh.svc, freshSaved);
