@@ -66,8 +66,8 @@ inline constexpr std::array kSectionKa{Stale::SectionKaChoice};
 // judged with or without the key, so that nothing of the other choice is shown or saved.
 inline constexpr std::array kShearKey{Stale::StabilityResult, Stale::SlidingJudgement, Stale::ReportCommands,
                                       Stale::SectionResult};
-// The shear key's own values: the stability result and the key's section row.
-inline constexpr std::array kKeyValues{Stale::StabilityResult, Stale::KeyRow};
+// The shear key's values other than those its section row was worked out with: the row.
+inline constexpr std::array kKeyRow{Stale::KeyRow};
 // The key confirmed in its dialog: it is judged by the next stability check.
 inline constexpr std::array kKeyConfirmed{Stale::StabilityResult, Stale::SlidingJudgement};
 // What the upright wall's forces are worked out with: its rows are chosen again.
@@ -81,18 +81,30 @@ inline constexpr std::array kGroundShape{Stale::ShearKeyChoice, Stale::Stability
                                          Stale::SectionResult,  Stale::DimensionScreen, Stale::SectionScreen};
 }  // namespace invalidates
 
+// Puts back what a drop (or a withdrawal of a figure, common/worked_out.h) gave up. Sound
+// only while nothing else has changed since: its holder makes sure of that (a modal dialog
+// whose box is typed back as it was).
+using GiveBack = std::function<void()>;
+
 // How to drop each result, as their owners registered them (registerForLowerFloors).
 class Invalidation {
 public:
     void registerDrop(Stale what, std::function<void()> drop) { drops_[what] = std::move(drop); }
+    // How to keep what dropping the result gives up, taken just before the drop; a result
+    // registered without one is not given back.
+    void registerKeep(Stale what, std::function<GiveBack()> keep) { keeps_[what] = std::move(keep); }
     // Whether the owner of the result registered how to drop it.
     bool registered(Stale what) const { return drops_.contains(what); }
 
     // Drops each result of the set in its order; a result nobody registered has nothing to drop.
     void drop(InvalidationSet set) const;
+    // The same, returning how to give back what the drops gave up (the results kept; the
+    // last dropped is given back first).
+    GiveBack dropKeeping(InvalidationSet set) const;
 
 private:
     std::map<Stale, std::function<void()>> drops_;
+    std::map<Stale, std::function<GiveBack()>> keeps_;
 };
 
 // One screen's table of what each of its inputs makes stale.
@@ -109,8 +121,12 @@ public:
     // The input changed: drops its set.
     void changed(const plat::Control& input) const;
     void changed(const std::string& input) const;
+    // The same, returning how to give back what the drops gave up (Invalidation::dropKeeping).
+    GiveBack changedKeeping(const std::string& input) const;
 
 private:
+    InvalidationSet setOf(const std::string& input) const;
+
     const Invalidation& registry_;
     std::map<std::string, InvalidationSet> sets_;
 };

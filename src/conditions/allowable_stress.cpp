@@ -1,4 +1,5 @@
 // HENSUU: the design-condition values and the allowable stresses.
+#include "common/entry_bounds.h"
 #include "common/numbers.h"
 #include "conditions/condition_boxes.h"
 #include "conditions/conditions_screen.h"
@@ -28,9 +29,26 @@ const RoadBand* roadBand(float sigmaCk) {
 void Form3::HENSUU() {
     Program& p = program_;
 
+    // A button working out its figure judged only what the figure reads: another box that
+    // breaks its rules is named by the command that takes it, and is none till then.
+    std::vector<BoundedBox> judged;
+    if (computing_) judged = boundedBoxes();
+    auto brokenAside = [&](const plat::TextBox& box) {
+        if (figureReads(*this, *computing_, &box)) return false;
+        for (const BoundedBox& entry : judged)
+            if (entry.box == &box) return firstBrokenRule({entry}) != nullptr;
+        return false;
+    };
     for (const ConditionBox& row : conditionBoxes()) {
-        // The box a button is about to write gets its value from the button's calculation.
-        if (row.box && &(this->*row.box) == writing_) continue;
+        if (computing_ && row.box) {
+            const plat::TextBox& box = this->*row.box;
+            // The box the button is about to write gets its value from the calculation.
+            if (&box == &(this->*computing_->box)) continue;
+            if (brokenAside(box)) {
+                if (row.number) p.*row.number = 0;
+                continue;
+            }
+        }
         if (takesPart(row, *this))
             readBox(row, *this, p);
         else if (row.number)

@@ -39,8 +39,10 @@ const ConditionBox kBoxes[] = {
 // the seismic case, the coefficients and the method.
 const FigureRow kFigures[] = {
     {.box = &Form3::txt9, .from = {&Form3::txt11}, .followsAtOnce = true},
-    {.box = &Form3::txt10, .from = {&Form3::txt8}, .seismic = true, .readsScreen = true, .shown = "0.00"},
-    {.box = &Form3::txt15, .from = {&Form3::txt8, &Form3::txt10}, .seismic = true, .readsScreen = true},
+    {.box = &Form3::txt10, .from = {&Form3::txt8}, .seismic = true, .shown = "0.00",
+     .name = "安定計算時の壁面摩擦角δ", .buttonName = "δの「計算する」", .button = &Form3::cmd7},
+    {.box = &Form3::txt15, .from = {&Form3::txt8, &Form3::txt10}, .seismic = true,
+     .name = "主働土圧係数KA", .buttonName = "KAの「計算する」", .button = &Form3::cmd6},
 };
 
 }  // namespace

@@ -62,8 +62,10 @@ std::vector<BoundedBox> conditionRules(Program& program);
 void readBox(const ConditionBox& row, const Form3& screen, DesignValues& values);
 
 // The seismic coefficients as one input of the figures below: Kh and Kv of the seismic
-// dialog, with its method and region, and Kh as the standard chosen reads them.
+// dialog, with its method and region, and Kh as the standard chosen reads them; and the
+// words that name it to the user.
 inline constexpr const char* kSeismicInput = "seismic coefficients";
+inline constexpr const char* kSeismicInputName = "地震時水平荷重の計算方法又は震度";
 
 // A figure the screen works out itself, and what it is worked out from: the figure stands
 // only while these give it (common/worked_out.h; the screen's workedOutFigures).
@@ -77,11 +79,13 @@ struct FigureRow {
     // Worked out again at once when what it reads changes (μ = tan φB follows φB); the
     // others are withdrawn, for their buttons to be pressed again.
     bool followsAtOnce = false;
-    // Its calculation reads every box of the screen (HENSUU first): every other box that
-    // holds a text must keep its rules too.
-    bool readsScreen = false;
     // How it is shown in its box; the calculations downstream read it back from there.
     const char* shown = "0.00#";
+    // A figure withdrawn for its button: its name and the button as the message that asks
+    // for it names them, and the button the focus goes to.
+    const char* name = nullptr;
+    const char* buttonName = nullptr;
+    plat::CommandButton Form3::*button = nullptr;
 };
 // μ by "tanφ", δ by 計算する and KA by 計算, in the order they follow one another.
 std::span<const FigureRow> figureRows();

@@ -43,6 +43,7 @@ bool Form3::deriveGivenFigures() {
         plat::TextBox& box = this->*row.box;
         if (box.text().empty() || !figureWorkedOut(row) || figureGiven(row) == true) continue;
         withdrawFigure(row);
+        figureMemory_.forget(box.name());
         figuresFollow(box.name());
         stale_.changed(box);
         for (const BoundedBox& rule : boundedBoxes())
@@ -102,6 +103,8 @@ void Form3::cmd3_Click() {
 }
 
 bool Form3::rowRefused(const ConditionBox& row, const BoundedBox* rule, bool road) {
+    // A figure withdrawn on the way is asked for by the button that works it out.
+    if (row.box && withdrawnFigureRefused(this->*row.box)) return true;
     if (rule) return refuseFirstBroken(program_, {*rule});
     // The site and the soil lists are texts: only asked for.
     const bool empty = row.box ? (this->*row.box).text().empty() : (this->*row.list).text().empty();

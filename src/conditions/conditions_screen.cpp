@@ -423,11 +423,14 @@ void Form3::standardChosen(const plat::OptionButton& option, bool road) {
 
 // ---- load case ----
 
-// A new load case needs its KA typed or computed again, here and in the section design.
+// A new load case needs its KA typed or computed again, here and in the section design,
+// and its δ: nothing of the other case's figures is given back.
 void Form3::withdrawKa() {
     txt15.setText("");
     opt1.setValue(false);
     opt2.setValue(false);
+    figureMemory_.forget(txt15.name());
+    figureMemory_.forget(txt10.name());
     stale_.changed("load case KA");
 }
 
@@ -522,9 +525,15 @@ void Form3::cmd5_Click() {
     moveTo(txt15);
     txt15.setBorderStyle(1);
     opt1.setValue(true);
-    if (newMode) stale_.changed(cmd5);
+    if (!newMode) return;
+    // A KA worked out and withdrawn is not given back over the way chosen now.
+    figureMemory_.forget(txt15.name());
+    stale_.changed(cmd5);
 }
 
+// KA is worked out from φ, δ and, in the seismic case, the coefficients and the method:
+// those are asked for, and judged, and nothing else (μ, which the calculation of the
+// program that opens a file asks for too, is no input of KA).
 void Form3::cmd6_Click() {
     auto refuse = [this](const char* message, plat::TextBox& box) {
         program_.msgBox(message, plat::msg::kOk, kErrorTitle);
@@ -532,6 +541,7 @@ void Form3::cmd6_Click() {
     };
     if (txt8.text().empty())
         return refuse(opt_D.value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。", txt8);
+    if (withdrawnFigureRefused(txt10)) return;
     if (txt10.text().empty()) return refuse("壁背面と土との間の壁面摩擦角を入力してください。", txt10);
     const FigureRow& ka = *figureRow(*this, txt15);
     try {
@@ -545,16 +555,15 @@ void Form3::cmd6_Click() {
 
     bool computed = false;
     try {
-        WritingBox writing(*this, txt15);
-        computed = KEISAN();
+        ComputingFigure computing(*this, ka);
+        computed = kaFormula();
     } catch (const num::CalcFault&) {
         showCannotCompute(program_);
         return;
     }
     if (!computed) {
-        // A missing μ was reported by the calculation itself; a seismic case without a
-        // method has no formula yet.
-        if (!txt9.text().empty() && opt4.value()) {
+        // A seismic case without a method has no formula yet.
+        if (opt4.value()) {
             program_.msgBox("地震時水平荷重の計算方法を選択してください。", plat::msg::kOk, kErrorTitle);
             cmd4.setFocus();
         }
@@ -566,6 +575,7 @@ void Form3::cmd6_Click() {
     opt2.setValue(true);
     txt15.setBorderStyle(0);
     txt15.setText(shown);
+    figureMemory_.workedOut(workedOutFigure(ka));
     if (!same) stale_.changed(cmd6);
     cmd3.setFocus();
 }
@@ -576,6 +586,7 @@ void Form3::cmd6_Click() {
 void Form3::opt5_Click() {
     if (!txt9.hasFocus()) moveTo(txt9);
     txt9.setBorderStyle(1);
+    figureMemory_.forget(txt9.name());
     stale_.changed(opt5);
 }
 
@@ -606,6 +617,7 @@ void Form3::opt6_Click() {
     }
     txt9.setBorderStyle(0);
     txt9.setText(figureText(mu));
+    figureMemory_.workedOut(workedOutFigure(mu));
     moveTo(txt9);
     stale_.changed(opt6);
 }

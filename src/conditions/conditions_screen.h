@@ -165,23 +165,30 @@ public:
     // that an opened project and a screen brought up alone show the same.
     void layOutForCase();
     // What the button of a worked-out figure ("tanφ", KA's "計算", δ's "計算する") judges
-    // before it computes: the boxes its formula reads, and where its calculation reads the
-    // whole screen every other box that takes part and holds a text, but never the
-    // figure's own box. With sourcesOnly, the boxes its formula reads alone.
-    std::vector<BoundedBox> figureRules(const FigureRow& row, bool sourcesOnly = false);
+    // before it computes: the boxes its formula reads (the seismic dialog's among them where
+    // it reads the coefficients), never the figure's own box nor a box it does not read.
+    std::vector<BoundedBox> figureRules(const FigureRow& row);
     // μ by "tanφ", δ by 計算する and KA by 計算, each with what it is worked out from.
     std::vector<WorkedOutFigure> workedOutFigures();
     // An input of the figures changed (a box by its name, or kSeismicInput): each figure
-    // worked out from it follows at once, worked out again or withdrawn.
+    // worked out from it follows at once, worked out again, withdrawn or given back.
     void figuresFollow(const std::string& input);
+    // The seismic dialog's "ＯＫ" changed the method, the region or a coefficient: a typed KA
+    // is to be given again, and the figures worked out from the coefficients follow them.
+    void seismicInputChanged();
     // An opened project: a figure the earlier program worked out that the boxes as they
     // stand no longer give (its inputs revised after it was computed) is kept as typed,
-    // so that its results stand and the paper derives no other figure.
+    // so that its results stand and the paper derives no other figure; one they give
+    // stands worked out from them.
     void keepFiguresNoLongerGiven();
     // An opened project: a cohesion other than 0 in the box under "しない" counts as
     // considered, as typing one chooses it (the earlier program read the box under either
     // choice).
     void keepGivenCohesion();
+    // The box is empty because the figure its button worked out there was withdrawn: says
+    // which input changed and which button works it out again, and puts the focus on that
+    // button. False, saying nothing, for any other box.
+    bool withdrawnFigureRefused(const plat::TextBox& box);
 
     // Design-condition values and allowable stresses from the screen.
     void HENSUU();
@@ -223,8 +230,16 @@ private:
     std::string figureText(const FigureRow& row) const;
     std::optional<bool> figureGiven(const FigureRow& row);
     bool workOutFigure(const FigureRow& row);
-    void withdrawFigure(const FigureRow& row);
-    void keepFigureAsTyped(const FigureRow& row);
+    // Both return how to give back what they gave up; μ kept as typed gives nothing back
+    // (with "tanφ" chosen again it is worked out at once).
+    GiveBack withdrawFigure(const FigureRow& row);
+    GiveBack keepFigureAsTyped(const FigureRow& row);
+    // What an input of the figures holds now: a box's text, or the seismic input as the
+    // dialog and the standard give it.
+    std::string figureInput(const std::string& input);
+    std::string seismicInputState();
+    // The figure of the row as the one rule takes it.
+    WorkedOutFigure workedOutFigure(const FigureRow& row);
     // A figure's own box typed over: the figure is a typed one now, and what is worked
     // out from it follows.
     void figureTypedOver(const FigureRow& row);
@@ -237,16 +252,20 @@ private:
     // "地盤の形状 >" on one row: a box through the one check of its rule, the site or a soil
     // list asked for when empty. True after a refusal.
     bool rowRefused(const ConditionBox& row, const BoundedBox* rule, bool road);
-    // While it lives, the calculations leave the box unread: its button is about to write it.
-    struct WritingBox {
-        WritingBox(Form3& screen, const plat::TextBox& box) : screen_(screen) { screen_.writing_ = &box; }
-        ~WritingBox() { screen_.writing_ = nullptr; }
-        WritingBox(const WritingBox&) = delete;
-        WritingBox& operator=(const WritingBox&) = delete;
+    // While it lives, a button works out the figure: the calculations read what the figure
+    // is worked out from, leave the figure's own box unread (the button is about to write
+    // it) and take a box the figure does not read that breaks its rules as none.
+    struct ComputingFigure {
+        ComputingFigure(Form3& screen, const FigureRow& row) : screen_(screen) { screen_.computing_ = &row; }
+        ~ComputingFigure() { screen_.computing_ = nullptr; }
+        ComputingFigure(const ComputingFigure&) = delete;
+        ComputingFigure& operator=(const ComputingFigure&) = delete;
 
     private:
         Form3& screen_;
     };
+    // Whether the figure's formula reads the box.
+    static bool figureReads(const Form3& screen, const FigureRow& row, const plat::TextBox* box);
     void fillSoilLists(bool road);
     void standardChosen(const plat::OptionButton& option, bool road);
     void withdrawKa();
@@ -262,6 +281,9 @@ private:
     EntryFields fields_;
     // A load-case button sets its option: the option's click must not run the button again.
     bool choosingLoadCase_ = false;
-    // The box a button is about to write: the calculation behind it does not read it.
-    const plat::TextBox* writing_ = nullptr;
+    // The figure a button is working out (see ComputingFigure).
+    const FigureRow* computing_ = nullptr;
+    // What the one rule remembers of the figures: what each was worked out from, and what
+    // a withdrawal gave up.
+    FigureMemory figureMemory_;
 };

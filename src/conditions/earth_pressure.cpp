@@ -1,5 +1,7 @@
 // KA, the seismic wall friction angle and the base friction of the design conditions.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "common/numbers.h"
@@ -94,13 +96,14 @@ void Form3::deriveDelta() {
 void Form3::cmd7_Click() {
     Program& p = program_;
     const FigureRow& delta = *figureRow(*this, txt10);
-    // δ follows from φ: a φ that describes no soil, or any box the calculation reads that
-    // is refused, is named before δ is written.
+    // δ follows from φ and the seismic coefficients: one of them that describes no soil or
+    // no earthquake is named before δ is written. The boxes δ does not read are no matter
+    // of this button.
     if (refuseFirstBroken(p, figureRules(delta))) return;
     try {
         // θk from the coefficients as the standard chosen now reads them.
         refreshSeismicInput();
-        WritingBox writing(*this, txt10);
+        ComputingFigure computing(*this, delta);
         computeFigure(delta);
     } catch (const num::CalcFault&) {
         showCannotCompute(p);
@@ -111,6 +114,7 @@ void Form3::cmd7_Click() {
     const bool same = p.deltaComputed == 1 && txt10.text() == shown;
     txt10.setText(shown);
     p.deltaComputed = 1;
+    figureMemory_.workedOut(workedOutFigure(delta));
     if (same) return;
 
     // δ of the stability calculation changed: what is worked out from it follows, and
@@ -191,87 +195,163 @@ bool Form3::workOutFigure(const FigureRow& row) {
     return true;
 }
 
-void Form3::withdrawFigure(const FigureRow& row) {
-    const plat::TextBox& box = this->*row.box;
-    if (&box == &txt9)
+GiveBack Form3::withdrawFigure(const FigureRow& row) {
+    plat::TextBox& box = this->*row.box;
+    const std::string text = box.text();
+    if (&box == &txt9) {
         txt9.setText("");
-    else if (&box == &txt10)
+        return [this, text] { txt9.setText(text); };
+    }
+    if (&box == &txt10) {
+        const std::optional<int> computed = program_.deltaComputed;
         withdrawComputedDelta();
-    else
-        dropKa();
+        return [this, text, computed] {
+            txt10.setText(text);
+            program_.deltaComputed = computed;
+        };
+    }
+    const bool computed = opt2.value();
+    dropKa();
+    return [this, text, computed] {
+        txt15.setText(text);
+        if (computed) opt2.setValue(true);
+    };
 }
 
-void Form3::keepFigureAsTyped(const FigureRow& row) {
+GiveBack Form3::keepFigureAsTyped(const FigureRow& row) {
     const plat::TextBox& box = this->*row.box;
     if (&box == &txt10) {
+        const std::optional<int> computed = program_.deltaComputed;
         program_.deltaComputed = 0;
-        return;
+        return [this, computed] { program_.deltaComputed = computed; };
     }
     // μ and KA: the box is the place to type, with "直接入力" chosen.
     plat::TextBox& typed = this->*row.box;
+    const int border = typed.borderStyle();
     typed.setBorderStyle(1);
-    (&box == &txt9 ? opt5 : opt1).setValue(true);
+    if (&box == &txt9) {
+        opt5.setValue(true);
+        return nullptr;
+    }
+    const bool computed = opt2.value();
+    opt1.setValue(true);
+    return [this, border, computed] {
+        txt15.setBorderStyle(border);
+        opt1.setValue(false);
+        if (computed) opt2.setValue(true);
+    };
 }
 
 void Form3::figureTypedOver(const FigureRow& row) {
     plat::TextBox& box = this->*row.box;
-    keepFigureAsTyped(row);
+    figureMemory_.typedInto(workedOutFigure(row), [this, &row] { return keepFigureAsTyped(row); });
     figuresFollow(box.name());
     stale_.changed(box);
 }
 
+std::string Form3::seismicInputState() {
+    // Whether the coefficients count, the method (which chooses KA's formula), and Kh and
+    // Kv as the dialog gives them under the standard chosen now.
+    std::string state = opt4.value() ? "seismic" : "other";
+    auto* dialog = static_cast<Form25*>(program_.find(Form25::kName));
+    if (!dialog) return state + "/no dialog";
+    state += "/";
+    for (const plat::OptionButton* option : {&dialog->opt_K1, &dialog->opt_K2, &dialog->opt_D1})
+        state += option->value() ? "1" : "0";
+    try {
+        const Form25::Coefficients c = dialog->coefficients();
+        return state + "/" + std::to_string(std::bit_cast<std::uint32_t>(c.kh)) + "/" +
+               std::to_string(std::bit_cast<std::uint32_t>(c.kv));
+    } catch (const num::CalcFault&) {
+        return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
+    }
+}
+
+std::string Form3::figureInput(const std::string& input) {
+    if (input == kSeismicInput) return seismicInputState();
+    return static_cast<const plat::TextBox*>(control(input))->text();
+}
+
+WorkedOutFigure Form3::workedOutFigure(const FigureRow& row) {
+    plat::TextBox& box = this->*row.box;
+    WorkedOutFigure figure{.box = box.name()};
+    for (plat::TextBox Form3::*from : row.from) figure.from.push_back((this->*from).name());
+    if (row.seismic) figure.from.push_back(kSeismicInput);
+    figure.workedOut = [this, &row] { return figureFollows(row); };
+    if (row.followsAtOnce) figure.workOut = [this, &row] { return workOutFigure(row); };
+    figure.withdraw = [this, &row] { return withdrawFigure(row); };
+    figure.inputValue = [this](const std::string& input) { return figureInput(input); };
+    figure.text = [&box] { return box.text(); };
+    return figure;
+}
+
 std::vector<WorkedOutFigure> Form3::workedOutFigures() {
     std::vector<WorkedOutFigure> figures;
-    for (const FigureRow& row : figureRows()) {
-        WorkedOutFigure figure{.box = (this->*row.box).name()};
-        for (plat::TextBox Form3::*from : row.from) figure.from.push_back((this->*from).name());
-        if (row.seismic) figure.from.push_back(kSeismicInput);
-        figure.workedOut = [this, &row] { return figureFollows(row); };
-        if (row.followsAtOnce) figure.workOut = [this, &row] { return workOutFigure(row); };
-        figure.withdraw = [this, &row] { withdrawFigure(row); };
-        figures.push_back(std::move(figure));
-    }
+    for (const FigureRow& row : figureRows()) figures.push_back(workedOutFigure(row));
     return figures;
 }
 
 void Form3::figuresFollow(const std::string& input) {
     // A project being read sets its boxes and choices as the file has them.
     if (program_.readingProjectLines) return;
-    followInput(workedOutFigures(), input);
+    followInput(workedOutFigures(), input, &figureMemory_);
+}
+
+void Form3::seismicInputChanged() {
+    if (opt1.value()) {
+        opt1.setValue(false);
+        txt15.setText("");
+        figureMemory_.forget(txt15.name());
+    }
+    figuresFollow(kSeismicInput);
+}
+
+bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
+    const FigureRow* row = figureRow(*this, box);
+    if (!row || !row->name || !box.text().empty()) return false;
+    const std::optional<std::string> input = figureMemory_.withdrawnBy(box.name());
+    if (!input) return false;
+    // The input by the name the bounds messages give it.
+    std::string changed = kSeismicInputName;
+    for (const ConditionBox& from : conditionBoxes())
+        if (from.box && (this->*from.box).name() == *input) changed = boundsName(from, opt_D.value());
+    program_.msgBox(withdrawnFigureMessage(changed, row->name, row->buttonName), plat::msg::kOk, kErrorTitle);
+    (this->*row->button).setFocus();
+    return true;
 }
 
 void Form3::keepFiguresNoLongerGiven() {
     for (const FigureRow& row : figureRows()) {
         if ((this->*row.box).text().empty() || !figureWorkedOut(row)) continue;
         // Inputs that are refused are corrected first; the figure follows their correction.
-        if (firstBrokenRule(figureRules(row, true))) continue;
+        if (firstBrokenRule(figureRules(row))) continue;
         // A figure its own box refuses is none the earlier program worked out: it is named
         // at the opening as any refused box, and its button works it out again.
         std::vector<BoundedBox> own = conditionRules(program_);
         std::erase_if(own, [&](const BoundedBox& entry) { return entry.box != &(this->*row.box); });
         if (firstBrokenRule(own)) continue;
-        if (figureGiven(row) == false) keepFigureAsTyped(row);
+        const std::optional<bool> given = figureGiven(row);
+        if (given == false) keepFigureAsTyped(row);
+        if (given == true) figureMemory_.workedOut(workedOutFigure(row));
     }
 }
 
-std::vector<BoundedBox> Form3::figureRules(const FigureRow& row, bool sourcesOnly) {
-    auto readByFormula = [this, &row](const plat::TextBox* box) {
-        for (plat::TextBox Form3::*from : row.from)
-            if (&(this->*from) == box) return true;
-        return false;
-    };
+bool Form3::figureReads(const Form3& screen, const FigureRow& row, const plat::TextBox* box) {
+    for (plat::TextBox Form3::*from : row.from)
+        if (&(screen.*from) == box) return true;
+    return false;
+}
+
+std::vector<BoundedBox> Form3::figureRules(const FigureRow& row) {
     std::vector<BoundedBox> rules = conditionRules(program_);
     std::erase_if(rules, [&](const BoundedBox& entry) {
-        if (entry.box == &(this->*row.box)) return true;
-        if (readByFormula(entry.box)) return false;
+        if (figureReads(*this, row, entry.box)) return false;
         // The seismic coefficients, where the formula reads them.
-        if (&entry.box->form() != this) return !row.seismic;
-        return sourcesOnly || !row.readsScreen;
+        return &entry.box->form() == this || !row.seismic;
     });
-    // Only what it reads needs to be there: another empty box reads 0 here, and the
-    // forward command asks for it.
     for (BoundedBox& entry : rules) {
-        if (!readByFormula(entry.box)) entry.applies = entry.applies && !entry.box->text().empty();
+        // A coefficient left empty in the dialog is asked for by the dialog itself.
+        if (!figureReads(*this, row, entry.box)) entry.applies = entry.applies && !entry.box->text().empty();
         if (&(this->*row.box) == &txt15 && entry.box == &txt10)
             entry.between = [this, name = entry.name] { return deltaBelowWedgeLimit(name); };
     }

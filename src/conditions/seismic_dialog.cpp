@@ -152,11 +152,8 @@ void Form25::cmd1_Click() {
     if (choice() == inForce_) return;
 
     // The KA depends on the seismic input, typed or computed: it must be given again. What
-    // else is worked out from the coefficients (a computed δ) follows them.
-    conditions.opt1.setValue(false);
-    conditions.opt2.setValue(false);
-    conditions.txt15.setText("");
-    conditions.figuresFollow(kSeismicInput);
+    // is worked out from the coefficients (KA, a computed δ) follows them.
+    conditions.seismicInputChanged();
     // K1 and D1 work KA out themselves: it cannot be typed.
     conditions.layOutForCase();
     stale_.changed(cmd1);
@@ -178,24 +175,27 @@ void Form25::cmd2_Click() {
     hide();
 }
 
-void Form25::Jisin() {
-    Form3& conditions = program_.form<Form3>();
-    // Everything is worked out before anything is stored, so a fault stores nothing.
-    float kh = program_.seismicKh;
-    double kho = program_.seismicKho;
-    double cz = program_.regionCz;
+Form25::Coefficients Form25::coefficients() const {
+    const Form3& conditions = program_.form<Form3>();
+    Coefficients c{program_.seismicKh, program_.seismicKho, program_.regionCz, 0};
     if (conditions.opt_T.value()) {
-        kh = num::readSingle(Text1.text());
+        c.kh = num::readSingle(Text1.text());
     } else if (conditions.opt_D.value()) {
-        kho = num::finite(num::parse(Text1.text()));
-        if (opt_A.value()) cz = 1;
-        if (opt_B.value()) cz = 0.85;
-        if (opt_C.value()) cz = 0.70;
-        kh = num::store(cz * kho);
+        c.kho = num::finite(num::parse(Text1.text()));
+        if (opt_A.value()) c.cz = 1;
+        if (opt_B.value()) c.cz = 0.85;
+        if (opt_C.value()) c.cz = 0.70;
+        c.kh = num::store(c.cz * c.kho);
     }
-    const float kv = num::readSingle(Text2.text());
-    program_.seismicKh = kh;
-    program_.seismicKho = kho;
-    program_.regionCz = cz;
-    program_.seismicKv = kv;
+    c.kv = num::readSingle(Text2.text());
+    return c;
+}
+
+void Form25::Jisin() {
+    // Everything is worked out before anything is stored, so a fault stores nothing.
+    const Coefficients c = coefficients();
+    program_.seismicKh = c.kh;
+    program_.seismicKho = c.kho;
+    program_.regionCz = c.cz;
+    program_.seismicKv = c.kv;
 }

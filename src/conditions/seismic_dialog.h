@@ -53,6 +53,14 @@ public:
     void cmd2_Click();
     // Stores Kh (or Kho and Cz) and Kv from the dialog under the current design standard.
     void Jisin();
+    // What Jisin stores, worked out and not stored; a box that holds a number no program
+    // holds throws num::CalcFault.
+    struct Coefficients {
+        float kh = 0;
+        double kho = 0, cz = 0;
+        float kv = 0;
+    };
+    Coefficients coefficients() const;
     // The two coefficient boxes with their bounds and messages.
     std::vector<BoundedBox> boundedBoxes();
 

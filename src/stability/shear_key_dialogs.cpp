@@ -84,16 +84,18 @@ ShearKeyDialog::ShearKeyDialog(Program& program, const char* name)
 
     cmd1.Click = [this] { cmd1_Click(); };
     cmd2.Click = [this] { cmd2_Click(); };
-    // Enter leads height, width, position, then "計算". A look changes nothing: only an
-    // edit of a key dimension makes the shown stability result and the key's section stale;
-    // "計算" leaves the key to the next stability check, so no result counts until then.
+    // Enter leads height, width, position, then "計算". A look changes nothing: only a key
+    // other than the one worked out with makes the shown stability result stale, at the
+    // edit, and the key's section row, as the dialog leaves; "計算" leaves the key to the
+    // next stability check, so no result counts until then.
     auto keyField = [this](plat::TextBox& box, plat::Control& next) {
-        stale_.add(box, invalidates::kKeyValues);
-        fields_.add(box, {.next = next, .onEdit = [this, &box] { stale_.changed(box); }});
+        fields_.add(box, {.next = next, .onEdit = [this] { keyEdited(); }});
     };
     keyField(txt1, txt3);
     keyField(txt3, txt2);
     keyField(txt2, cmd1);
+    stale_.add("key edited", invalidates::kStability);
+    stale_.add("key taken", invalidates::kKeyRow);
     stale_.add(cmd1, invalidates::kKeyConfirmed);
 }
 
@@ -101,12 +103,59 @@ void ShearKeyDialog::cmd1_Click() {
     if (refuseFirstBroken(program_, boundedKeyBoxes(program_, *this))) return;
     // The key is judged by the next stability check; until then no result counts.
     stale_.changed(cmd1);
+    keyTaken();
     hide();
     // Either standard: the next step is the stability check that judges the key.
     program_.form<Form4>().cmd3.setFocus();
 }
 
-void ShearKeyDialog::cmd2_Click() { hide(); }
+void ShearKeyDialog::cmd2_Click() {
+    keyTaken();
+    hide();
+}
+
+void ShearKeyDialog::openModal(bool atFirstStop) {
+    open_ = true;
+    if (atFirstStop)
+        showModalAtFirstStop();
+    else
+        showModal();
+    keyTaken();
+}
+
+bool ShearKeyDialog::keyAsWorkedOut() const {
+    for (const KeyBox& key : keyBoxes()) {
+        const std::string& text = (this->*key.box).text();
+        if (text.empty() || !num::readsWhole(text) || num::readSingle(text) != program_.*key.number) return false;
+    }
+    return true;
+}
+
+void ShearKeyDialog::keyEdited() {
+    keyEdited_ = true;
+    if (keyAsWorkedOut()) {
+        // Typed back: the result dropped on the way stands again, where nothing has made
+        // another since.
+        if (resultGivenUp_ && !program_.hasResult()) resultGivenUp_();
+        resultGivenUp_ = nullptr;
+        return;
+    }
+    if (resultGivenUp_ && !program_.hasResult()) return;
+    resultGivenUp_ = nullptr;
+    // Only while the dialog is open is nothing else changed before the key is typed back.
+    if (open_)
+        resultGivenUp_ = stale_.changedKeeping("key edited");
+    else
+        stale_.changed("key edited");
+}
+
+void ShearKeyDialog::keyTaken() {
+    open_ = false;
+    resultGivenUp_ = nullptr;
+    if (!keyEdited_) return;
+    keyEdited_ = false;
+    if (!keyAsWorkedOut()) stale_.changed("key taken");
+}
 
 bool ShearKeyDialog::workOutGuides() {
     const std::optional<float> B = typedBaseWidth(program_.form<Form4>());
@@ -243,7 +292,12 @@ std::vector<WorkedOutFigure> keyGuideFigures(Program& program) {
             // Every guide a loaded dialog holds is worked out from the boxes; none is typed.
             .workedOut = [&program, name] { return loadedKeyDialog(program, name) != nullptr; },
             .workOut = [&program, name] { return loadedKeyDialog(program, name)->workOutGuides(); },
-            .withdraw = [&program, name] { loadedKeyDialog(program, name)->withdrawGuides(); },
+            // Guides follow at once: nothing of them is remembered to give back.
+            .withdraw =
+                [&program, name]() -> GiveBack {
+                    loadedKeyDialog(program, name)->withdrawGuides();
+                    return nullptr;
+                },
         });
     return figures;
 }
@@ -281,7 +335,7 @@ ShearKeyDialog* prepareShearKeyDialog(Program& program) {
 // Either dialog opens in the height field, its text selected, so that what the engineer
 // types goes into the key at once.
 void openShearKeyDialog(Program& program) {
-    if (ShearKeyDialog* dialog = prepareShearKeyDialog(program)) dialog->showModalAtFirstStop();
+    if (ShearKeyDialog* dialog = prepareShearKeyDialog(program)) dialog->openModal(true);
 }
 
 void showShearKeyDialogAsLeft(Program& program) {
@@ -290,7 +344,7 @@ void showShearKeyDialogAsLeft(Program& program) {
     dialog->guidesFollowDimensions();
     // A sketch of an earlier calculation could show another wall's ground reaction.
     dialog->canvas().clear();
-    dialog->showModal();
+    dialog->openModal(false);
 }
 
 void calculateShearKey(Program& program) {
@@ -313,5 +367,5 @@ void calculateShearKey(Program& program) {
     // The run made a result that the panel does not show: it does not count until the
     // stability check shows it.
     program.form<Form4>().dropUnshownResult();
-    if (dialog) dialog->showModalAtFirstStop();
+    if (dialog) dialog->openModal(true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/entry_field.h"
+#include "common/invalidation.h"
 #include "common/program.h"
 #include "common/worked_out.h"
 #include "platform/form.h"
@@ -70,6 +71,21 @@ public:
     void cmd2_Click();
     void closeBoxPressed() override { cmd2_Click(); }
 
+    // Shows the dialog modal, with the focus on its first stop or where it was left, and
+    // takes the key as the dialog leaves it (keyTaken) once it is closed.
+    void openModal(bool atFirstStop);
+    // A key box edited. While the boxes give another key than the one the last stability
+    // calculation took, the result worked out with that one is dropped; typed back to it
+    // while the dialog is open, the result this dropped comes back as it was.
+    void keyEdited();
+    // The dialog leaves ("計算", "キャンセル", its close box, Esc): where its boxes were edited
+    // and now give another key than the one the key's section row was worked out with, the
+    // row goes. A dialog left with the key as it was keeps the row.
+    void keyTaken();
+    // Whether every box holds one number and the three are the key the last stability
+    // calculation took (and the section rows were worked out with).
+    bool keyAsWorkedOut() const;
+
     // The guides from the base width B that the dimension boxes give now; false, with
     // nothing changed, while a box B is made of breaks its rules.
     bool workOutGuides();
@@ -83,6 +99,14 @@ protected:
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
     EntryFields fields_;
+
+private:
+    // Between openModal and keyTaken: nothing but this dialog's boxes can change meanwhile.
+    bool open_ = false;
+    // A key box was edited since the dialog opened.
+    bool keyEdited_ = false;
+    // What dropping the result on the way gave up, while the dialog is open.
+    GiveBack resultGivenUp_;
 };
 
 // Form19: the shear key of the building standard.

@@ -41,6 +41,40 @@ TEST(Invalidation, AResultNobodyRegisteredHasNothingToDrop) {
     EXPECT_EQ(log, std::vector<std::string>{"sections"});
 }
 
+// A drop that keeps what it gave up: each result whose owner keeps something is snapshot
+// just before its drop, and given back last dropped first; a result kept by nobody stays
+// dropped.
+TEST(Invalidation, ADropKeepingGivesBackWhatItsOwnersKept) {
+    Invalidation registry;
+    int result = 7, commands = 3, sections = 5;
+    std::vector<std::string> log;
+    registry.registerDrop(Stale::StabilityResult, [&] { result = 0; });
+    registry.registerKeep(Stale::StabilityResult, [&]() -> GiveBack {
+        log.push_back("keep result " + std::to_string(result));
+        return [&, kept = result] {
+            log.push_back("give back result");
+            result = kept;
+        };
+    });
+    registry.registerDrop(Stale::ReportCommands, [&] { commands = 0; });
+    registry.registerKeep(Stale::ReportCommands, [&]() -> GiveBack {
+        return [&, kept = commands] {
+            log.push_back("give back commands");
+            commands = kept;
+        };
+    });
+    registry.registerDrop(Stale::SectionResult, [&] { sections = 0; });
+    GiveBack back = registry.dropKeeping(invalidates::kStabilityOnward);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(sections, 0);
+    back();
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(commands, 3);
+    EXPECT_EQ(sections, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"keep result 7", "give back commands", "give back result"}));
+}
+
 // A forgotten registration would leave a button dead or a question answered no: it throws.
 TEST(Invalidation, AHandOverOrQueryNobodyRegisteredIsRefused) {
     HandOvers handOvers;

@@ -364,7 +364,29 @@ TEST_F(ConditionsCheck, ComputedKaIsWithdrawnWhenKhChangesWithTheStandard) {
     f().txt15.setText("");
     svc.clear();
     f().cmd3.press();
-    EXPECT_EQ(lastError(), "主働土圧係数を入力又は計算してください。");
+    EXPECT_EQ(lastError(), "地震時水平荷重の計算方法又は震度が変わったため、計算で求めた主働土圧係数KAを取り消しました。"
+                           "KAの「計算する」で計算し直してください。");
+    EXPECT_TRUE(focused(f().cmd6));
+}
+
+// Kho 0.2 in region A gives Kh 1.0 × 0.2 = 0.2 under the road standard, the Kh the building
+// standard reads in the same box: δ and KA are worked out from the same coefficients under
+// either, and stand through both clicks.
+TEST_F(ConditionsCheck, AStandardThatReadsTheSameKhKeepsTheComputedFigures) {
+    fillAll(Standard::Road);
+    seismic(&Form25::opt_K1, "0.2", "0", &Form25::opt_A);
+    f().txt13.setText("300");
+    f().cmd7.press();
+    f().cmd6.press();
+    const std::string delta = f().txt10.text(), ka = f().txt15.text();
+    ASSERT_EQ(delta, "25.68");
+    for (plat::OptionButton* standard : {&f().opt_T, &f().opt_D}) {
+        standard->userClick();
+        EXPECT_EQ(f().txt10.text(), delta);
+        EXPECT_EQ(prog.deltaComputed, 1);
+        EXPECT_EQ(f().txt15.text(), ka);
+        EXPECT_TRUE(f().opt2.value());
+    }
 }
 
 }  // namespace
@@ -378,13 +400,13 @@ TEST_F(ConditionsCheck, AComputedDeltaOrKaStandsOnlyWhileTheBoxesGiveIt) {
     struct Case {
         const char* name;
         Change change;
-        bool asked;  // 地盤の形状 > asks for δ; otherwise it goes on
+        const char* asked;  // why 地盤の形状 > asks for δ; none where it goes on
     };
     const Case cases[] = {
-        {"nothing changed", Change::Nothing, false},
-        {"Kh confirmed again unchanged", Change::SameKh, false},
-        {"Kh 0.25", Change::NewKh, true},
-        {"φ typed over", Change::PhiTyped, true},
+        {"nothing changed", Change::Nothing, nullptr},
+        {"Kh confirmed again unchanged", Change::SameKh, nullptr},
+        {"Kh 0.25", Change::NewKh, "地震時水平荷重の計算方法又は震度が変わったため、"},
+        {"φ typed over", Change::PhiTyped, "裏込め土の内部摩擦角が変わったため、"},
     };
     // The seismic dialog opened again and confirmed with this Kh.
     auto confirmKh = [this](const char* kh) {
@@ -427,11 +449,13 @@ TEST_F(ConditionsCheck, AComputedDeltaOrKaStandsOnlyWhileTheBoxesGiveIt) {
             EXPECT_TRUE(prog.form<Form23>().visible()) << c.name;
             continue;
         }
-        EXPECT_EQ(lastError(), "壁背面と土との間の壁面摩擦角を入力してください。") << c.name;
+        EXPECT_EQ(lastError(), std::string(c.asked) +
+                                   "計算で求めた安定計算時の壁面摩擦角δを取り消しました。δの「計算する」で計算し直してください。")
+            << c.name;
         EXPECT_TRUE(f().txt10.text().empty()) << c.name;
         EXPECT_TRUE(f().txt15.text().empty()) << c.name << ": a KA computed with the old δ";
         EXPECT_NE(prog.deltaComputed.value_or(0), 1) << c.name;
-        EXPECT_TRUE(focused(f().txt10)) << c.name;
+        EXPECT_TRUE(focused(f().cmd7)) << c.name;
         EXPECT_FALSE(prog.isLoaded("Form23") && prog.form<Form23>().visible()) << c.name;
         // 計算する again gives the δ of the boxes as they stand, and the wall goes on.
         f().cmd7.press();

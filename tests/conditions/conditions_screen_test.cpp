@@ -419,7 +419,6 @@ TEST_F(ConditionsScreen, KaComputationRefusesWithoutItsInputs) {
          "せん断抵抗角を入力してください。", "txt8"},
         {"no delta", [](DesignConditionsTest&, Form3& s) { s.txt10.setText(""); }, "壁背面と土との間の壁面摩擦角を入力してください。",
          "txt10"},
-        {"no mu", [](DesignConditionsTest&, Form3& s) { s.txt9.setText(""); }, "底盤の摩擦係数を入力してください。", "txt9"},
         {"seismic without a method",
          [](DesignConditionsTest&, Form3& s) {
              s.cmd2.press();  // empties the δ box

@@ -160,35 +160,42 @@ TEST_F(EarthPressure, KaButtonWithARefusedInputMarksNothingComputed) {
     EXPECT_EQ(f->txt15.text(), "0.3");
 }
 
-// Both buttons read the whole screen before they compute (HENSUU first): a box they do not
-// work their figure from, holding a number no program holds, is named too, and the figure
-// in their own box stays as it was. An empty one is no matter of theirs: the forward
-// command asks for it.
-TEST_F(EarthPressure, ButtonsNameAnyBoxOfTheScreenTheyRead) {
+// Each button judges only the boxes its figure is worked out from: δ from φ (and θk), KA
+// from φ and δ. A box it does not read, holding a text that no command takes (a KA of 20, a
+// number no program holds, no μ), is no matter of the button: it writes its figure, and the
+// forward command names that box. φ 30, Kh 0.2: δ 25.68; φ 30, δ 20: KA 0.297.
+TEST_F(EarthPressure, ButtonsJudgeOnlyTheBoxesTheirFigureReads) {
     struct Case {
         plat::CommandButton Form3::*button;
+        plat::TextBox Form3::*aside;
+        const char* text;
         plat::TextBox Form3::*own;
+        const char* figure;
     };
-    for (const Case& c : {Case{&Form3::cmd6, &Form3::txt15}, Case{&Form3::cmd7, &Form3::txt10}}) {
+    const Case cases[] = {
+        {&Form3::cmd7, &Form3::txt15, "20", &Form3::txt10, "25.68"},
+        {&Form3::cmd7, &Form3::txt5, "1e999", &Form3::txt10, "25.68"},
+        {&Form3::cmd7, &Form3::txt4, "3e38", &Form3::txt10, "25.68"},
+        {&Form3::cmd6, &Form3::txt5, "1e999", &Form3::txt15, "0.297"},
+        {&Form3::cmd6, &Form3::txt9, "", &Form3::txt15, "0.297"},
+        {&Form3::cmd6, &Form3::txt9, "1e999", &Form3::txt15, "0.297"},
+    };
+    for (const Case& c : cases) {
         inputs("30", "0.6", "20");
         f->txt15.setText("0.3");
-        f->txt5.setText("1e999");
-        f->txt6.setText("");
+        f->txt4.setText("100");
+        f->txt5.setText("18");
+        (f->*c.aside).setText(c.text);
+        // A KA typed stays whatever δ becomes.
+        f->opt1.setValue(c.aside == &Form3::txt15);
         prog.seismicKh = 0.2f;
         svc.clear();
         (f->*c.button).press();
-        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"土の単位体積重量は数値で入力してください。"});
-        EXPECT_TRUE(f->txt5.hasFocus());
-        EXPECT_EQ((f->*c.own).text(), c.own == &Form3::txt15 ? "0.3" : "20");
-        EXPECT_FALSE(f->opt2.value());
-        EXPECT_FALSE(prog.deltaComputed.has_value());
-
-        f->txt5.setText("18");
-        svc.clear();
-        (f->*c.button).press();
-        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{});
-        EXPECT_EQ((f->*c.own).text(), c.own == &Form3::txt15 ? "0.297" : "25.68");
+        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{}) << c.text;
+        EXPECT_EQ((f->*c.own).text(), c.figure) << c.text;
+        EXPECT_EQ((f->*c.aside).text(), c.text);
         prog.deltaComputed.reset();
+        f->opt1.setValue(false);
         f->opt2.setValue(false);
     }
 }

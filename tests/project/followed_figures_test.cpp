@@ -2,9 +2,11 @@
 // KA by 計算) follow those boxes. A wall taken through the whole check, one box a figure is
 // worked out from then edited (typed, pasted, or confirmed in the seismic dialog), on the
 // screens of that run or of the same project opened from its file: μ follows φB at once;
-// δ and KA are withdrawn, the next command asks for them by their boxes, and their buttons
-// give them again. Whichever road, the screens, the file and every printed page then equal
-// those of a fresh program given the same boxes, whose figures come from their buttons.
+// δ and KA are withdrawn, the next command says which input changed and which button works
+// them out again, and their buttons give them again; an edit that leaves the inputs as they
+// were (typed again, taken back, a method chosen and chosen back) gives them back. Whichever
+// road, the screens, the file and every printed page then equal those of a fresh program
+// given the same boxes, whose figures come from their buttons.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "project/project_fixture.h"
 #include "support/fixture_walls.h"
+#include "support/fresh_comparison.h"
 #include "support/program_snapshot.h"
 #include "support/screen_input.h"
 #include "stability/judgement_panel.h"
@@ -50,8 +53,14 @@ void confirmSeismicChoice(ProgramWithMainWindow& run, const char* option) {
 const std::vector<std::string> kSame;
 
 
-constexpr const char* kDeltaAsked = "壁背面と土との間の壁面摩擦角を入力してください。";
-constexpr const char* kKaAsked = "主働土圧係数を入力又は計算してください。";
+// What the next command says of a figure its button worked out and an edit withdrew: the
+// input that changed, and the button that works it out again (where the focus goes).
+const std::string kDeltaWithdrawn = "計算で求めた安定計算時の壁面摩擦角δを取り消しました。δの「計算する」で計算し直してください。";
+const std::string kKaWithdrawn = "計算で求めた主働土圧係数KAを取り消しました。KAの「計算する」で計算し直してください。";
+const std::string kByRoadPhi = "裏込め土のせん断抵抗角が変わったため、";
+const std::string kByPhi = "裏込め土の内部摩擦角が変わったため、";
+const std::string kByDelta = "安定計算時の壁面摩擦角が変わったため、";
+const std::string kBySeismic = "地震時水平荷重の計算方法又は震度が変わったため、";
 
 struct Edit {
     const char* name;
@@ -60,9 +69,10 @@ struct Edit {
     std::function<void(Program&)> before;
     // The edit of a box a figure is worked out from, on the conditions screen.
     std::function<void(ProgramWithMainWindow&)> edit;
-    // What "地盤の形状 >" asks for next, and in which box: none where the figure followed.
-    const char* asked;
-    const char* askedBox;
+    // What "地盤の形状 >" asks for next, and the button it puts the focus on: none where the
+    // figure followed or came back.
+    std::string asked;
+    const char* askedButton;
     // The fresh program: the same final boxes typed into the fixture wall, its figures then
     // worked out by their own buttons.
     std::function<void(ProgramWithMainWindow&)> fresh;
@@ -78,10 +88,10 @@ void phiB(Program& p, const char* phi) {
 
 const Edit kEdits[] = {
     {"MuFollowsPhiB30To25", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "30"); },
-     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "25"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "25"); }, "", nullptr,
      [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
     {"MuFollowsPhiB45To5", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "45"); },
-     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "5"); }, nullptr, nullptr,
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt11, "5"); }, "", nullptr,
      [](ProgramWithMainWindow& run) { phiB(run.prog, "5"); }},
     {"MuFollowsAPastedPhiB", fixture::Wall::HeelToeKey, [](Program& p) { phiB(p, "30"); },
      [](ProgramWithMainWindow& run) {
@@ -89,7 +99,7 @@ const Edit kEdits[] = {
          box.setFocus();
          box.userEdit("20", 2, 0);
      },
-     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "20"); }},
+     "", nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "20"); }},
     // Undo is an edit of the box too: φB 25, then 20, taken back to 25.
     {"MuFollowsAnUndonePhiB", fixture::Wall::InclinedRear, [](Program& p) { phiB(p, "30"); },
      [](ProgramWithMainWindow& run) {
@@ -98,7 +108,7 @@ const Edit kEdits[] = {
          screen_input::typeOver(box, "20");
          box.undo();
      },
-     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
+     "", nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "25"); }},
     // φB typed where no soil has it, then corrected: μ goes with the refused φB and comes back
     // with the corrected one.
     {"MuWithdrawnAndBackWithPhiB", fixture::Wall::HeelToeKey, [](Program& p) { phiB(p, "30"); },
@@ -108,9 +118,10 @@ const Edit kEdits[] = {
          EXPECT_EQ(c.txt9.text(), "");
          screen_input::typeOver(c.txt11, "35");
      },
-     nullptr, nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "35"); }},
+     "", nullptr, [](ProgramWithMainWindow& run) { phiB(run.prog, "35"); }},
     {"DeltaWithdrawnByPhi", fixture::Wall::InclinedRear, nullptr,
-     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); },
+     kByRoadPhi + kDeltaWithdrawn, "cmd7",
      [](ProgramWithMainWindow& run) {
          Form3& c = run.prog.form<Form3>();
          screen_input::typeOver(c.txt8, "35");
@@ -118,60 +129,69 @@ const Edit kEdits[] = {
          c.cmd6.press();
      }},
     {"DeltaWithdrawnByKho", fixture::Wall::InclinedRear, nullptr,
-     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kBySeismic + kDeltaWithdrawn, "cmd7",
      [](ProgramWithMainWindow& run) {
          confirmSeismic(run, "Text1", "0.25");
          run.prog.form<Form3>().cmd7.press();
          run.prog.form<Form3>().cmd6.press();
      }},
     {"DeltaWithdrawnByKv", fixture::Wall::InclinedRear, nullptr,
-     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kBySeismic + kDeltaWithdrawn, "cmd7",
      [](ProgramWithMainWindow& run) {
          confirmSeismic(run, "Text2", "0.1");
          run.prog.form<Form3>().cmd7.press();
          run.prog.form<Form3>().cmd6.press();
      }},
-    // φ typed and taken back: δ, once withdrawn, is asked for and worked out again.
-    {"DeltaWithdrawnByAnUndonePhi", fixture::Wall::InclinedRear, nullptr,
+    // φ typed and taken back: δ and KA, withdrawn on the way, are given back with φ.
+    {"DeltaGivenBackWithAnUndonePhi", fixture::Wall::InclinedRear, nullptr,
      [](ProgramWithMainWindow& run) {
          plat::TextBox& box = run.prog.form<Form3>().txt8;
          screen_input::typeOver(box, "35");
          box.undo();
      },
-     kDeltaAsked, "txt10",
+     "", nullptr, [](ProgramWithMainWindow&) {}},
+    // φ typed again as it was, its first key a change on the way.
+    {"DeltaAndKaStandWithPhiTypedAgain", fixture::Wall::InclinedRear, nullptr,
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "30"); }, "", nullptr,
+     [](ProgramWithMainWindow&) {}},
+    // Another seismic method confirmed, then the one before: δ and KA come back with it.
+    {"DeltaAndKaGivenBackWithTheMethodBefore", fixture::Wall::InclinedRear, nullptr,
      [](ProgramWithMainWindow& run) {
-         run.prog.form<Form3>().cmd7.press();
-         run.prog.form<Form3>().cmd6.press();
-     }},
+         confirmSeismicChoice(run, "opt_K1");
+         confirmSeismicChoice(run, "opt_D1");
+     },
+     "", nullptr, [](ProgramWithMainWindow& run) { confirmSeismicChoice(run, "opt_D1"); }},
     // Another seismic method: KA is given again by its button, and δ, worked out from the
     // seismic input, with it.
     {"KaWithdrawnByTheMethod", fixture::Wall::InclinedRear, nullptr,
-     [](ProgramWithMainWindow& run) { confirmSeismicChoice(run, "opt_K1"); }, kDeltaAsked, "txt10",
+     [](ProgramWithMainWindow& run) { confirmSeismicChoice(run, "opt_K1"); }, kBySeismic + kDeltaWithdrawn, "cmd7",
      [](ProgramWithMainWindow& run) {
          confirmSeismicChoice(run, "opt_K1");
          run.prog.form<Form3>().cmd7.press();
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByPhi", fixture::Wall::HeelToeKey, nullptr,
-     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt8, "35"); },
+     kByPhi + kKaWithdrawn, "cmd6",
      [](ProgramWithMainWindow& run) {
          screen_input::typeOver(run.prog.form<Form3>().txt8, "35");
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByDelta", fixture::Wall::HeelToeKey, nullptr,
-     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt10, "15"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { screen_input::typeOver(run.prog.form<Form3>().txt10, "15"); },
+     kByDelta + kKaWithdrawn, "cmd6",
      [](ProgramWithMainWindow& run) {
          screen_input::typeOver(run.prog.form<Form3>().txt10, "15");
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByKh", fixture::Wall::BatteredRear, nullptr,
-     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text1", "0.25"); }, kBySeismic + kKaWithdrawn, "cmd6",
      [](ProgramWithMainWindow& run) {
          confirmSeismic(run, "Text1", "0.25");
          run.prog.form<Form3>().cmd6.press();
      }},
     {"KaWithdrawnByKv", fixture::Wall::BatteredRear, nullptr,
-     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kKaAsked, "txt15",
+     [](ProgramWithMainWindow& run) { confirmSeismic(run, "Text2", "0.1"); }, kBySeismic + kKaWithdrawn, "cmd6",
      [](ProgramWithMainWindow& run) {
          confirmSeismic(run, "Text2", "0.1");
          run.prog.form<Form3>().cmd6.press();
@@ -192,9 +212,9 @@ protected:
         e.edit(run);
         EXPECT_TRUE(run.svc.messages.empty()) << run.svc.messages[0].text;
         c.cmd3.press();
-        if (e.asked) {
+        if (!e.asked.empty()) {
             EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{e.asked});
-            EXPECT_TRUE(c.control(e.askedBox)->hasFocus()) << e.askedBox;
+            EXPECT_TRUE(c.control(e.askedButton)->hasFocus()) << e.askedButton;
             run.svc.clear();
             if (c.txt10.text().empty()) c.cmd7.press();
             c.cmd6.press();
@@ -207,12 +227,8 @@ protected:
     // The screens, the file, every printed page and the reopened file of the run equal
     // those of the fresh program.
     void expectAsFresh(ProgramWithMainWindow& run, ProgramWithMainWindow& fresh, const std::string& tag) {
-        EXPECT_EQ(snapshot::differences(snapshot::contents(run.prog), snapshot::contents(fresh.prog)), kSame);
-        EXPECT_EQ(run.prog.slidingSafetyFactor, fresh.prog.slidingSafetyFactor);
-        EXPECT_EQ(run.prog.sigmaMax, fresh.prog.sigmaMax);
-        const std::vector<std::string> freshReport = snapshot::printedReport(fresh.prog, fresh.svc);
-        ASSERT_FALSE(freshReport.empty());
-        EXPECT_EQ(snapshot::differences(snapshot::printedReport(run.prog, run.svc), freshReport), kSame);
+        const std::vector<std::string> freshReport = expectShownAndPrintedAsFresh(run, fresh);
+        if (freshReport.empty()) return;
         const std::string saved = path(tag + ".ywd"), freshSaved = path(tag + "-fresh.ywd");
         saveAs(run.prog, run.svc, saved);
         saveAs(fresh.prog, fresh.svc, freshSaved);

@@ -44,6 +44,9 @@ struct BoxCase {
     // Puts back what depends on the box, and tells whether it stands.
     std::function<void(Program&)> stand;
     std::function<bool(Program&)> stands;
+    // Taken back to the text it began with, the box holds what the result was worked out
+    // with: the result stands (the key of the stability result).
+    bool keptAsItBegan = false;
 };
 
 void standStability(Program& p) { fixture::standStabilityResult(p); }
@@ -68,7 +71,7 @@ const BoxCase kBoxes[] = {
      },
      [](Program& p) { return !p.form<Form7>().lbl4.caption().empty() && p.checkCurrent(); }},
     {"KeyDialogPosition", [](Program& p) -> plat::TextBox& { return p.form<Form19>().txt2; }, backToDimensions,
-     [](Program& p) { p.form<Form4>().cmd5.press(); }, standStability, stabilityStands},
+     [](Program& p) { p.form<Form4>().cmd5.press(); }, standStability, stabilityStands, true},
 };
 
 void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w, k, mods); }
@@ -125,7 +128,10 @@ protected:
         auto expectStep = [&](const std::string& text, const char* step) {
             EXPECT_EQ(box.text(), text) << what << ", " << step;
             EXPECT_EQ(w->text().toStdString(), text) << what << ", " << step;
-            EXPECT_FALSE(c.stands(program)) << what << ", " << step << ": what depends on the box is dropped";
+            if (c.keptAsItBegan && text == first_)
+                EXPECT_TRUE(c.stands(program)) << what << ", " << step << ": back as it began, nothing is dropped";
+            else
+                EXPECT_FALSE(c.stands(program)) << what << ", " << step << ": what depends on the box is dropped";
             c.stand(program);
         };
         c.stand(program);
@@ -156,6 +162,7 @@ protected:
         ASSERT_TRUE(box.hasFocus());
         ASSERT_EQ(w->selectedText().toStdString(), box.text()) << "the focus selected the whole text";
         const std::string first = box.text();
+        first_ = first;
         roundTrip(c, box, [](QLineEdit* e) { type(e, "1.7"); }, "1.7", "typed");
         QApplication::clipboard()->setText("2.4");
         roundTrip(c, box,
@@ -176,6 +183,9 @@ protected:
         EXPECT_FALSE(chooseFromMenu(w, "元に戻す(&U)")) << "nothing more to take back";
         EXPECT_EQ(box.text(), first);
     }
+
+    // The text the box held before the first edit.
+    std::string first_;
 };
 
 TEST_P(BoxUndo, TypedPastedAndDeletedTextTakenBackAndPutBack) {

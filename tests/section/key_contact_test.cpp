@@ -220,9 +220,10 @@ TEST_P(KeyPlaces, TheKeyRowFollowsTheEndOfTheContact) {
 INSTANTIATE_TEST_SUITE_P(Walls, KeyPlaces, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An edit of the refused key empties its row: it is judged no more until the hand-over of
-// the next stability result judges it anew, refused where that result still leaves it no
-// passive pressure, waiting for its bar where it now has one (its key just beyond the contact).
+// Another key confirmed over the refused one empties its row: it is judged no more until
+// the hand-over of the next stability result judges it anew, refused where that result
+// still leaves it no passive pressure, waiting for its bar where it now has one (its key
+// just beyond the contact).
 TEST(KeyEdits, ARefusedKeyIsJudgedAnewByTheNextResult) {
     const struct {
         const char* position;
@@ -239,13 +240,13 @@ TEST(KeyEdits, ARefusedKeyIsJudgedAnewByTheNextResult) {
         Form19& key = s.prog.form<Form19>();
         key.txt2.setFocus();
         key.txt2.userEdit(edit.position, 4, 0);
+        key.cmd1.press();
         EXPECT_FALSE(f.refusedRow(10));
         EXPECT_EQ(f.lbl40.caption(), "");
         EXPECT_EQ(f.lbl37.caption(), "");
         EXPECT_TRUE(f.cbo10.enabled());
         EXPECT_EQ(f.lbl_ng.caption(), "Ｃ・Ｄ・Ｅ・Ｆ：この地盤反力の分布では断面力を計算できない");
         EXPECT_EQ(s.prog.sectionCheckDoneValue(), 0);
-        key.cmd1.press();
         s.stabilityCheck();
         s.handOver();
         EXPECT_EQ(f.refusedRow(10), edit.refused);

@@ -392,7 +392,8 @@ TEST(SectionRefusal, WithoutAStabilityResultNothingIsDesigned) {
     EXPECT_EQ(s.sec().txt2.text(), "");
 }
 
-// Editing the key after a check empties the key's row at once and asks for a new check.
+// Another key height typed after a check empties the key's row as the dialog is left, and
+// asks for a new check.
 TEST(SectionRefusal, AKeyEditEmptiesTheKeyRow) {
     Session s;
     s.design(Wall{"WithKey", {}, "", LoadCase::Normal, "0.3"});
@@ -403,6 +404,7 @@ TEST(SectionRefusal, AKeyEditEmptiesTheKeyRow) {
     key.txt1.setSelStart(3);
     key.txt1.keyPress('5');
     EXPECT_EQ(key.txt1.text(), "0.35");
+    key.cmd2.press();  // "キャンセル": the key typed stays
     Form7& f = s.sec();
     EXPECT_EQ(f.cbo10.text(), "");
     EXPECT_EQ(f.lbl_rj.caption(), "");
