@@ -193,16 +193,7 @@ Read readOf(const std::vector<plat::DrawOp>& figure) {
 }
 
 // Whether a point lies inside a polygon and not within a twip of its edges.
-double edgeDistance(const std::vector<Spot>& o, Spot p) {
-    double best = 1e18;
-    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
-        const double dx = o[i].x - o[j].x, dy = o[i].y - o[j].y, l2 = dx * dx + dy * dy;
-        const double u = l2 == 0 ? 0 : std::clamp(((p.x - o[j].x) * dx + (p.y - o[j].y) * dy) / l2, 0.0, 1.0);
-        best = std::min(best, std::hypot(p.x - (o[j].x + u * dx), p.y - (o[j].y + u * dy)));
-    }
-    return best;
-}
-bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && edgeDistance(o, p) > 1; }
+bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && page::distanceToEdges(o, p) > 1; }
 
 // Whether no point lies a twip inside the polygon: twice its area over its perimeter (the
 // radius of the circle in a triangle, near it for any sliver) under a twip. Such a part (a
@@ -416,7 +407,7 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
         for (const plat::DrawOp& l : r.lines)
             for (const Spot& end : {Spot{l.x1, l.y1}, Spot{l.x2, l.y2}}) {
                 const Spot other = end.x == l.x1 && end.y == l.y1 ? Spot{l.x2, l.y2} : Spot{l.x1, l.y1};
-                const bool fromPart = thin ? edgeDistance(outline, other) <= 1 : within(outline, other);
+                const bool fromPart = thin ? page::distanceToEdges(outline, other) <= 1 : within(outline, other);
                 if (!inPart && fromPart && distanceTo(ink, end.x, end.y) <= kLeaderEnd) {
                     leaders.push_back(&l);
                     break;
@@ -433,18 +424,18 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
             const int throughTo = ink.top > base ? partBeneath(outlines, drawn, part, sc, w) : 0;
             bool onLeader = false;
             for (const plat::DrawOp* l : leaders) {
-                const bool startsAtFirst = thin ? edgeDistance(outline, {l->x1, l->y1}) <= 1 : within(outline, {l->x1, l->y1});
+                const bool startsAtFirst = thin ? page::distanceToEdges(outline, {l->x1, l->y1}) <= 1 : within(outline, {l->x1, l->y1});
                 const Spot from = startsAtFirst ? Spot{l->x1, l->y1} : Spot{l->x2, l->y2};
                 const Spot to = startsAtFirst ? Spot{l->x2, l->y2} : Spot{l->x1, l->y1};
                 const double length = std::hypot(to.x - from.x, to.y - from.y);
                 // From a sliver of a part, half as far as the leader starts from its own lines.
-                const double clearance = std::min(kLeaderClearance, edgeDistance(outline, from) / 2);
+                const double clearance = std::min(kLeaderClearance, page::distanceToEdges(outline, from) / 2);
                 bool intoOther = false;
                 for (double u = 0; u <= length && !intoOther; u += 5) {
                     const Spot s{from.x + (to.x - from.x) * u / length, from.y + (to.y - from.y) * u / length};
                     for (int other : drawn)
                         if (other != part && other != throughTo && !page::inside(outlines[size_t(other)], mean) &&
-                            (within(outlines[size_t(other)], s) || edgeDistance(outlines[size_t(other)], s) < clearance))
+                            (within(outlines[size_t(other)], s) || page::distanceToEdges(outlines[size_t(other)], s) < clearance))
                             intoOther = true;
                 }
                 if (!intoOther) onLeader = true;

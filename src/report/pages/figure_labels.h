@@ -96,6 +96,8 @@ struct Label {
     // through in order, with the leader that joins it to its part and what the place costs
     // besides the leader's length (none: the place will not do). The cheapest clear place
     // of the first area that has one is taken, places nearer what it stands beside first.
+    // Here and further off (3.) a label keeps off the hatchings and reads amiss where its
+    // outline, free of the labels placed before it, would have held it.
     struct Leader {
         Segment line;
         double cost = 0;
@@ -113,8 +115,8 @@ struct Label {
 
     // 3. Further off, the clear place nearest a point of its part, with a leader from that
     // point or from the middle half of a dimension line; first nearby, then further and
-    // across other leaders. `where`: where it may stand so and still read as its part's
-    // (none: anywhere); led from further off, it reads amiss.
+    // across other leaders, then over the hatchings. `where`: where it may stand so and
+    // still read as its part's (none: anywhere); led from elsewhere, it reads amiss.
     struct Away {
         Spot anchor;
         std::optional<Segment> stretch;

@@ -69,6 +69,11 @@ double WallFigure::frontSoilFaceX() const {
     if (twoSided) return X(Lt + num::div(double(o1) * hb, rearHeight()));
     return X(Lt + num::div(double(o1) * hf, frontHeight()));
 }
+double WallFigure::fillFrontX() const { return X(double(Lt) + b1b - num::div(double(i1) * hc, frontHeight())); }
+double WallFigure::fillRearX() const {
+    return X(double(B) - (double(b2b) + Lh - num::div(double(i2) * hc, rearHeight())));
+}
+
 std::vector<SurchargeBlock> loadedBlocks(const WallFigure& w) {
     std::vector<SurchargeBlock> blocks;
     auto block = [&](SurchargeBlock::Kind kind, double from, double to, double surface, float q) {
@@ -85,11 +90,6 @@ std::vector<SurchargeBlock> loadedBlocks(const WallFigure& w) {
         else if (w.twoSided) block(SurchargeBlock::Front, xt - 1200, xf, w.Y(w.H2), w.q3);
     }
     return blocks;
-}
-
-double WallFigure::fillFrontX() const { return X(double(Lt) + b1b - num::div(double(i1) * hc, frontHeight())); }
-double WallFigure::fillRearX() const {
-    return X(double(B) - (double(b2b) + Lh - num::div(double(i2) * hc, rearHeight())));
 }
 
 }  // namespace page
@@ -475,7 +475,9 @@ private:
         for (int part : parts)
             if (((order.numbersFirst >> part & 1) != 0) == beforeColumns) now.push_back(part);
         if (order.numbersBackwards) std::reverse(now.begin(), now.end());
-        page::printPartNumbers(w_, parts, now, labels);
+        // Those before the columns low in their parts, the figures of the columns at their
+        // middles.
+        page::printPartNumbers(w_, parts, now, labels, beforeColumns);
     }
 
     void referenceLines() {

@@ -85,8 +85,9 @@ std::vector<Spot> partOutline(const WallFigure& w, int part);
 // The number of a part (1 to 8) as the drawing and the table print it.
 const char* partDigit(int part);
 // The numbers of the parts `now`, in that order, of the parts drawn, each inside its
-// outline or beside it with a leader, outside the other parts.
+// outline or beside it with a leader, outside the other parts; low in their parts, if
+// asked, to leave their middles to the figures printed after them.
 void printPartNumbers(const WallFigure& w, const std::vector<int>& drawn, const std::vector<int>& now,
-                      FigureLabels& labels);
+                      FigureLabels& labels, bool low = false);
 
 }  // namespace page

@@ -247,10 +247,13 @@ public:
         middle_ = partMiddle(w, part);
     }
 
-    Label label(const WallFigure& w, const FigureLabels& labels) const {
+    // low: the number stands as low in its part as it can, nearest its spot.
+    Label label(const WallFigure& w, const FigureLabels& labels, bool low) const {
         Label l;
         l.lines = {{partDigit(part_), 0, 0}};
         l.spots = {numberSpot(w, part_)};
+        const double em = labels.textHeight();
+        if (low) l.spots.front().y = boundsOf(outline_).bottom - kLineMargin - em + em / 10;
         l.home = insideOutline(outline_);
         // Where the part cannot hold it: just outside it, in no part and not over a
         // hatching, with a short leader from well inside the part that runs into no other
@@ -261,9 +264,8 @@ public:
         const Box bounds{std::max(whole.left, middle_.x - kAlongPart), std::max(whole.top, middle_.y - kAlongPart),
                          std::min(whole.right, middle_.x + kAlongPart), std::min(whole.bottom, middle_.y + kAlongPart)};
         const double left = bounds.left - kBesideReach, right = bounds.right + kBesideReach;
-        const double h = labels.textHeight();
         const Box aboveBase{left, bounds.top - kBesideReach, right, base_};
-        const Box underBase{left, base_, right, std::max(whole.bottom, base_) + kBesideReach + h};
+        const Box underBase{left, base_, right, std::max(whole.bottom, base_) + kBesideReach + em};
         l.beside = Label::Beside{closedIn_ ? std::vector<Box>{underBase} : std::vector<Box>{aboveBase, underBase}, bounds,
                                  join()};
         // Further off only where that finds no place: it reads amiss anywhere there.
@@ -344,10 +346,10 @@ const char* partDigit(int part) {
 }
 
 void printPartNumbers(const WallFigure& w, const std::vector<int>& drawn, const std::vector<int>& now,
-                      FigureLabels& labels) {
+                      FigureLabels& labels, bool low) {
     for (int part : now) {
         const PartNumber number(w, part, drawn);
-        labels.print(number.label(w, labels));
+        labels.print(number.label(w, labels, low));
     }
 }
 
