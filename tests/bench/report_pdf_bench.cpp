@@ -60,8 +60,11 @@ BENCHMARK(BM_WholeReportToPdf)->Unit(benchmark::kMillisecond);
 
 // The crowded wall whose every part under the base is narrower than its figure.
 void BM_WholeReportOfACrowdedWall(benchmark::State& state) {
-    wholeReportToPdf(state, crowded::walls().back().name,
-                     [](Program& p, ScriptedServices&) { crowded::enterWall(p, crowded::walls().back()); });
+    const std::string name = "two-sided 6.2 m, span 0.8, every part under the base narrower than its figure";
+    for (const crowded::Wall& wall : crowded::walls())
+        if (wall.name == name)
+            return wholeReportToPdf(state, name, [&wall](Program& p, ScriptedServices&) { crowded::enterWall(p, wall); });
+    state.SkipWithError("no such crowded wall");
 }
 BENCHMARK(BM_WholeReportOfACrowdedWall)->Unit(benchmark::kMillisecond);
 
