@@ -34,7 +34,8 @@ constexpr double kLeaderOffTexts = 15;
 // text) and a little more, so that a place the drawing could just miss is not asked for.
 constexpr double kRoomFromLines = 28;
 constexpr double kRoomFromTexts = 48;
-// Over a surcharge's hatching: in its block or above it, as high as its caption stands.
+// Over a surcharge's hatching: in its block or just above it, as high as a line of its
+// caption.
 constexpr double kOverHatching = 200;
 
 

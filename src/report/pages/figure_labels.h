@@ -4,7 +4,6 @@
 // one order (FigureLabels::print): its own places, where it reads as its part's; beside
 // its part, with a leader; further off, with a leader from its part.
 #pragma once
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
