@@ -7,6 +7,9 @@ struct ReportValues {
     float pageLoopCounter = 0;
     // Scale of the wall drawings, metres per 1000 twips; set by each drawing before it draws.
     float figureScale = 0;
+    // How the labels of the wall drawing are placed, as the step before the drawing chose it
+    // with the drawing's scale (in the drawing's own terms), for the drawing after it.
+    unsigned wallDrawingLabelOrder = 0;
     // Twips of drawn length per kN/m2 of load or ground reaction in the base figure of the
     // section chapter's opening page; kept between runs.
     float reactionDiagramScale = 0;

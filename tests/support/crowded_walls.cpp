@@ -113,6 +113,31 @@ const std::vector<Wall>& walls() {
                              {"txt14", "0.8"}, {"txt15", "0.45"}, {"txt16", "0.35"}, {"txt17", "0.35"},
                              {"txt18", "0.245"}, {"txt19", "0.245"}, {"txt20", "0"}, {"txt21", "0"},
                              {"txt22", "10"}, {"txt23", "15"}})},
+        // A slab of 0.5 m whose thickness figure leaves no room beside it for ③ in a span
+        // of 1.5 m at the scale of a wall of 6.1 m, under a fill of 0.9 m and a central load:
+        // the number stands in the slab and the figure under the base.
+        {"slab 0.5 m, span 1.5 m, fill 0.9 m under a central load",
+         typed(W::HeelToeKey, {{"txt3", "0"}, {"txt4", "3.05"}, {"txt5", "5.5"}, {"txt6", "0.6"}, {"txt7", "0.35"},
+                               {"txt8", "0"}, {"txt9", "0.4"}, {"txt10", "0"}, {"txt12", "0.35"}, {"txt13", "0.4"},
+                               {"txt14", "1.5"}, {"txt15", "0.4"}, {"txt16", "0.8"}, {"txt17", "0.5"},
+                               {"txt18", "0.2"}, {"txt19", "0.35"}, {"txt20", "0.9"}, {"txt21", "30"},
+                               {"txt22", "15"}, {"txt23", "5"}})},
+        // Room for ③ and ⑥ beside the thickness figures of the span only a few twips wider
+        // than they are.
+        {"span 0.9 m, slab 0.4 m and fill 0.3 m beside their figures",
+         typed(W::HeelToeKey, {{"txt3", "1.2"}, {"txt4", "2.21"}, {"txt5", "2.4"}, {"txt6", "0"}, {"txt7", "0.35"},
+                               {"txt8", "0.1"}, {"txt9", "0.2"}, {"txt10", "0.1"}, {"txt12", "0.3"}, {"txt13", "0.5"},
+                               {"txt14", "0.9"}, {"txt15", "0.3"}, {"txt16", "0.4"}, {"txt17", "0.4"},
+                               {"txt18", "0.28"}, {"txt19", "0.28"}, {"txt20", "0.302"}, {"txt21", "10"},
+                               {"txt22", "15"}, {"txt23", "0"}})},
+        // A fill of 0.12 m between the walls under a central load: closed in by the walls,
+        // the slab and the hatching, ⑥ stands under the base with a leader up through the
+        // slab.
+        {"two-sided, a fill of 0.12 m under a central load",
+         typed(W::TwoSided, {{"txt5", "4"}, {"txt6", "0.4"}, {"txt7", "0.4"}, {"txt8", "0"}, {"txt9", "0.35"},
+                             {"txt10", "0"}, {"txt12", "0.35"}, {"txt13", "0.5"}, {"txt14", "1.1"}, {"txt15", "0.35"},
+                             {"txt16", "0.6"}, {"txt17", "0.4"}, {"txt18", "0.2"}, {"txt19", "0.2"}, {"txt20", "0.12"},
+                             {"txt21", "15"}, {"txt22", "20"}, {"txt23", "30"}})},
     };
     return all;
 }

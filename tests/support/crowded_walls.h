@@ -6,7 +6,9 @@
 // and without a key, a mid-height section above the back soil's surface); and walls whose
 // drawing has a part too thin for any number in it (a sliver of back soil beside a rear
 // wall leaning outwards) or a central surcharge caption wider than the span far under the
-// lower wall's top. Each is entered through the screens, as the fixture walls are.
+// lower wall's top; and walls whose slab or fill between the walls holds its number only
+// beside its thickness figure, or not at all under a central load. Each is entered through
+// the screens, as the fixture walls are.
 #pragma once
 #include <vector>
 

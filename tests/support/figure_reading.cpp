@@ -26,10 +26,32 @@ constexpr double kLeaderEnd = 60;
 // runs over a corner where another part's line meets its own reads as crossing it. From a
 // sliver of a part it keeps half as far as it starts from the part's own lines.
 constexpr double kLeaderClearance = 15;
+// A leader keeps this far off every text but its own, twips: one that ends against a
+// figure reads as pointing at it.
+constexpr double kLeaderOffTexts = 15;
+// A part holds its number where the number's ink stands inside it this far off every line
+// and every other text, twips: the room the drawings keep (25 from a line, 45 from a
+// text) and a little more, so that a place the drawing could just miss is not asked for.
+constexpr double kRoomFromLines = 28;
+constexpr double kRoomFromTexts = 48;
+// Over a surcharge's hatching: in its block or just above it, as high as a line of its
+// caption.
+constexpr double kOverHatching = 200;
 
 
 double distanceTo(const Box& b, double x, double y) {
     return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+}
+// How near a segment comes to a box: nought where it runs into it.
+double distanceTo(const Box& b, const plat::DrawOp& l) {
+    if (page::crosses({l.x1, l.y1, l.x2, l.y2}, b.left, b.top, b.right, b.bottom)) return 0;
+    double d = std::min(distanceTo(b, l.x1, l.y1), distanceTo(b, l.x2, l.y2));
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, l2 = dx * dx + dy * dy;
+    for (const Spot c : {Spot{b.left, b.top}, Spot{b.right, b.top}, Spot{b.left, b.bottom}, Spot{b.right, b.bottom}}) {
+        const double u = l2 == 0 ? 0 : std::clamp(((c.x - l.x1) * dx + (c.y - l.y1) * dy) / l2, 0.0, 1.0);
+        d = std::min(d, std::hypot(c.x - (l.x1 + u * dx), c.y - (l.y1 + u * dy)));
+    }
+    return d;
 }
 double midX(const Box& b) { return (b.left + b.right) / 2; }
 double midY(const Box& b) { return (b.top + b.bottom) / 2; }
@@ -172,16 +194,7 @@ Read readOf(const std::vector<plat::DrawOp>& figure) {
 }
 
 // Whether a point lies inside a polygon and not within a twip of its edges.
-double edgeDistance(const std::vector<Spot>& o, Spot p) {
-    double best = 1e18;
-    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
-        const double dx = o[i].x - o[j].x, dy = o[i].y - o[j].y, l2 = dx * dx + dy * dy;
-        const double u = l2 == 0 ? 0 : std::clamp(((p.x - o[j].x) * dx + (p.y - o[j].y) * dy) / l2, 0.0, 1.0);
-        best = std::min(best, std::hypot(p.x - (o[j].x + u * dx), p.y - (o[j].y + u * dy)));
-    }
-    return best;
-}
-bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && edgeDistance(o, p) > 1; }
+bool within(const std::vector<Spot>& o, Spot p) { return page::inside(o, p) && page::distanceToEdges(o, p) > 1; }
 
 // Whether no point lies a twip inside the polygon: twice its area over its perimeter (the
 // radius of the circle in a triangle, near it for any sliver) under a twip. Such a part (a
@@ -264,25 +277,115 @@ std::vector<int> drawnParts(const Program& p, const Wall& w) {
     return parts;
 }
 
-// The top edge of a part of the slab strip, nudged up by two twips: in another part where
-// that part covers it, however thin (a fill a few centimetres deep), so that a number can
-// stand neither above nor beside it without a leader across that part's lines.
+// The surcharge blocks drawn with a load: from x a to b, standing on the surface at y
+// `surface`, their top at y `top`.
+struct Block {
+    double a, b, top, surface;
+};
+std::vector<Block> surchargeBlocks(const Wall& w, const Scale& sc) {
+    std::vector<Block> blocks;
+    const double rearHeight = w.hb + w.H2, frontHeight = w.hf + w.H3;
+    auto block = [&](double a, double b, double surface, double q) { blocks.push_back({a, b, surface - 10 * q, surface}); };
+    const double xs = sc.X(w.B - w.o2 - w.Lh + w.o2 * w.H2 / rearHeight);
+    if (w.q1 != 0) block(xs, xs + 1200, sc.Y(w.H2), w.q1);
+    if (w.q2 != 0) {
+        const double a = sc.X(w.Lt + w.b1b - w.i1 * w.hc / frontHeight);
+        const double b = sc.X(w.B - w.Lh - w.b2b + w.i2 * w.hc / rearHeight);
+        block(a, b, sc.Y(w.Ht - w.t - w.hc), w.q2);
+    }
+    if (w.q3 != 0 && (w.oneSided || w.twoSided)) {
+        const double xf = w.oneSided ? sc.X(w.Lt + w.o1 * w.hf / frontHeight) : sc.X(w.Lt + w.o1 * w.hb / rearHeight);
+        if (w.oneSided && w.t > w.H4) block(sc.X(w.Lt) - 700, xf, sc.Y(w.Ht - w.t), w.q3);
+        else block(sc.X(w.Lt) - 1200, xf, w.oneSided ? sc.Y(w.Ht - w.H4) : sc.Y(w.H2), w.q3);
+    }
+    return blocks;
+}
+
+// The top edge of a part that stands on the slab or on the base (the slab's strips, the
+// central fill), nudged up by two twips: in another part or a surcharge's hatching where
+// that covers it, however thin (a fill a few centimetres deep), so that a number can
+// stand neither above nor beside it without a leader across its lines.
 bool coveredFromAbove(const std::vector<std::vector<Spot>>& outlines, const std::vector<int>& drawn, int part,
                       const Scale& sc, const Wall& w) {
+    const double span = (sc.X(w.Lt + w.b1b) + sc.X(w.B - w.Lh - w.b2b)) / 2;
     Spot top;
-    if (part == 3) top = {(sc.X(w.Lt + w.b1b) + sc.X(w.B - w.Lh - w.b2b)) / 2, sc.Y(w.Ht - w.t)};
+    if (part == 3) top = {span, sc.Y(w.Ht - w.t)};
     else if (part == 4) top = {(sc.X(w.B - w.Lh) + sc.X(w.B)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.th)) / 2};
     else if (part == 5) top = {(sc.X(0) + sc.X(w.Lt)) / 2, (sc.Y(w.Ht - w.t) + sc.Y(w.Ht - w.tt)) / 2};
+    else if (part == 6) top = {span, sc.Y(w.Ht - w.t - w.hc)};
     else return false;
     const Spot above{top.x, top.y - 2};
+    const std::vector<Block> blocks = surchargeBlocks(w, sc);
     return std::any_of(drawn.begin(), drawn.end(),
-                       [&](int other) { return other != part && within(outlines[size_t(other)], above); });
+                       [&](int other) { return other != part && within(outlines[size_t(other)], above); }) ||
+           std::any_of(blocks.begin(), blocks.end(), [&](const Block& b) {
+               return above.x > b.a && above.x < b.b && above.y > b.top && above.y < b.surface;
+           });
+}
+
+// The part under a part that stands on the slab (the slab under the central fill, the heel
+// under the back soil, the toe under the front soil): the bottom edge nudged down by two
+// twips lies in it. A number under the base is reached through it.
+int partBeneath(const std::vector<std::vector<Spot>>& outlines, const std::vector<int>& drawn, int part,
+                const Scale& sc, const Wall& w) {
+    const double slabTop = sc.Y(w.Ht - w.t);
+    Spot bottom;
+    if (part == 6) bottom = {(sc.X(w.Lt + w.b1b) + sc.X(w.B - w.Lh - w.b2b)) / 2, slabTop};
+    else if (part == 7) bottom = {sc.X(w.B - w.Lh / 2), (slabTop + sc.Y(w.Ht - w.th)) / 2};
+    else if (part == 8) bottom = {sc.X(w.Lt / 2), (slabTop + sc.Y(w.Ht - w.tt)) / 2};
+    else return 0;
+    const Spot below{bottom.x, bottom.y + 2};
+    for (int other : drawn)
+        if (other != part && within(outlines[size_t(other)], below)) return other;
+    return 0;
+}
+
+// Where a part holds a text of the size of `ink`, wholly inside it, as far off every line
+// and every other text as the drawings keep them and a little more; the lines of `own`
+// (the text's own leader) aside. Looked for every few twips.
+std::optional<Spot> roomIn(const std::vector<Spot>& outline, const Box& ink, const Read& r,
+                           const std::vector<const plat::DrawOp*>& own) {
+    constexpr double kGrid = 5;
+    const double w = ink.right - ink.left, h = ink.bottom - ink.top;
+    double left = outline.front().x, top = outline.front().y, right = left, bottom = top;
+    for (const Spot& c : outline) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    std::vector<const plat::DrawOp*> lines;
+    for (const plat::DrawOp& l : r.lines)
+        if (std::find(own.begin(), own.end(), &l) == own.end() && std::max(l.x1, l.x2) >= left - kRoomFromLines &&
+            std::min(l.x1, l.x2) <= right + kRoomFromLines && std::max(l.y1, l.y2) >= top - kRoomFromLines &&
+            std::min(l.y1, l.y2) <= bottom + kRoomFromLines)
+            lines.push_back(&l);
+    for (double y = top; y + h <= bottom; y += kGrid)
+        for (double x = left; x + w <= right; x += kGrid) {
+            const Box b{x, y, x + w, y + h, ink.text};
+            const Spot corners[] = {{b.left, b.top}, {b.right, b.top}, {b.left, b.bottom}, {b.right, b.bottom}};
+            if (!std::all_of(std::begin(corners), std::end(corners), [&](Spot c) { return within(outline, c); }))
+                continue;
+            const Box fromLines{b.left - kRoomFromLines, b.top - kRoomFromLines, b.right + kRoomFromLines,
+                                b.bottom + kRoomFromLines, ""};
+            if (std::any_of(lines.begin(), lines.end(), [&](const plat::DrawOp* l) { return layout::crosses(*l, fromLines); }))
+                continue;
+            const Box fromTexts{b.left - kRoomFromTexts, b.top - kRoomFromTexts, b.right + kRoomFromTexts,
+                                b.bottom + kRoomFromTexts, ""};
+            if (std::any_of(r.texts.begin(), r.texts.end(), [&](const Box& t) {
+                    return !(t.left == ink.left && t.top == ink.top && t.text == ink.text) && layout::overlap(t, fromTexts);
+                }))
+                continue;
+            return Spot{x, y};
+        }
+    return std::nullopt;
 }
 
 void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) {
     static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
     const std::vector<std::vector<Spot>> outlines = partOutlines(w, sc);
     const std::vector<int> drawn = drawnParts(p, w);
+    const std::vector<Block> blocks = surchargeBlocks(w, sc);
     const double base = sc.Y(w.Ht);
     for (int part = 1; part <= 8; ++part) {
         std::vector<const Box*> found;
@@ -299,63 +402,76 @@ void readPartNumbers(Read& r, const Program& p, const Wall& w, const Scale& sc) 
         const std::string name = layout::describe(ink);
         const Spot corners[] = {{ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
         const bool inPart = std::all_of(std::begin(corners), std::end(corners), [&](Spot c) { return within(outline, c); });
+        // The lines from inside the part that end at the number: its leader.
+        const bool thin = tooThinToHoldAPoint(outline);
+        std::vector<const plat::DrawOp*> leaders;
+        for (const plat::DrawOp& l : r.lines)
+            for (const Spot& end : {Spot{l.x1, l.y1}, Spot{l.x2, l.y2}}) {
+                const Spot other = end.x == l.x1 && end.y == l.y1 ? Spot{l.x2, l.y2} : Spot{l.x1, l.y1};
+                const bool fromPart = thin ? page::distanceToEdges(outline, other) <= 1 : within(outline, other);
+                if (!inPart && fromPart && distanceTo(ink, end.x, end.y) <= kLeaderEnd) {
+                    leaders.push_back(&l);
+                    break;
+                }
+            }
         if (!inPart) {
             // A leader from inside the part to the number, into no other part; from a part
             // too thin to hold a point, from its outline; into the part that holds this one,
             // where it lies in another (the wedge of back soil whose area counts below nought,
-            // between the virtual back face and a rear wall leaning over it), as it must.
-            const bool thin = tooThinToHoldAPoint(outline);
+            // between the virtual back face and a rear wall leaning over it), as it must; to
+            // under the base, through the part beneath it (that of a thin fill closed in by
+            // the walls and a surcharge's hatching).
             const Spot mean = meanOf(outline);
+            const int throughTo = ink.top > base ? partBeneath(outlines, drawn, part, sc, w) : 0;
             bool onLeader = false;
-            for (const plat::DrawOp& l : r.lines) {
-                const Spot ends[2][2] = {{{l.x1, l.y1}, {l.x2, l.y2}}, {{l.x2, l.y2}, {l.x1, l.y1}}};
-                for (const auto& e : ends) {
-                    const bool fromPart = thin ? edgeDistance(outline, e[1]) <= 1 : within(outline, e[1]);
-                    if (distanceTo(ink, e[0].x, e[0].y) > kLeaderEnd || !fromPart) continue;
-                    const double length = std::hypot(e[0].x - e[1].x, e[0].y - e[1].y);
-                    // From a sliver of a part, half as far as the leader starts from its own lines.
-                    const double clearance = std::min(kLeaderClearance, edgeDistance(outline, e[1]) / 2);
-                    bool intoOther = false;
-                    for (double u = 0; u <= length && !intoOther; u += 5) {
-                        const Spot s{e[1].x + (e[0].x - e[1].x) * u / length, e[1].y + (e[0].y - e[1].y) * u / length};
-                        for (int other : drawn)
-                            if (other != part && !page::inside(outlines[size_t(other)], mean) &&
-                                (within(outlines[size_t(other)], s) ||
-                                 edgeDistance(outlines[size_t(other)], s) < clearance))
-                                intoOther = true;
-                    }
-                    if (!intoOther) onLeader = true;
+            for (const plat::DrawOp* l : leaders) {
+                const bool startsAtFirst = thin ? page::distanceToEdges(outline, {l->x1, l->y1}) <= 1 : within(outline, {l->x1, l->y1});
+                const Spot from = startsAtFirst ? Spot{l->x1, l->y1} : Spot{l->x2, l->y2};
+                const Spot to = startsAtFirst ? Spot{l->x2, l->y2} : Spot{l->x1, l->y1};
+                const double length = std::hypot(to.x - from.x, to.y - from.y);
+                // From a sliver of a part, half as far as the leader starts from its own lines.
+                const double clearance = std::min(kLeaderClearance, page::distanceToEdges(outline, from) / 2);
+                bool intoOther = false;
+                for (double u = 0; u <= length && !intoOther; u += 5) {
+                    const Spot s{from.x + (to.x - from.x) * u / length, from.y + (to.y - from.y) * u / length};
+                    for (int other : drawn)
+                        if (other != part && other != throughTo && !page::inside(outlines[size_t(other)], mean) &&
+                            (within(outlines[size_t(other)], s) || page::distanceToEdges(outlines[size_t(other)], s) < clearance))
+                            intoOther = true;
                 }
+                if (!intoOther) onLeader = true;
             }
             if (!onLeader) r.faults.push_back(name + " neither inside part " + std::to_string(part) +
                                               " nor on a leader that ends in it and runs into or over no other part");
+            // Beside its part only where the part cannot hold it beside what stands in it.
+            if (const std::optional<Spot> room = roomIn(outline, ink, r, leaders))
+                r.faults.push_back(name + " stands outside part " + std::to_string(part) + ", which has room for it at (" +
+                                   std::to_string(int(room->x)) + ", " + std::to_string(int(room->y)) + ")");
         }
-        // Under the base only a part of the slab whose top another part covers.
+        // Its leader touches no figure on its way.
+        for (const plat::DrawOp* l : leaders)
+            for (const Box& t : r.texts)
+                if (&t != &ink && distanceTo(t, *l) < kLeaderOffTexts)
+                    r.faults.push_back(name + "'s leader " + layout::describe(*l) + " touches " + layout::describe(t));
+        // Never over a surcharge's hatching, nor led through it.
+        for (const Block& k : blocks) {
+            const Box over{k.a, k.top - kOverHatching, k.b, k.surface, ""};
+            if (layout::overlap(ink, over))
+                r.faults.push_back(name + " stands over the hatching of a surcharge " + std::to_string(k.a) + " " + std::to_string(k.b) + " " + std::to_string(k.top) + " " + std::to_string(k.surface) + " ink " + std::to_string(ink.right) + " " + std::to_string(ink.bottom));
+            const Box hatching{k.a, k.top, k.b, k.surface, ""};
+            for (const plat::DrawOp* l : leaders)
+                if (hatching.bottom > hatching.top && layout::crosses(*l, hatching))
+                    r.faults.push_back(name + "'s leader runs through the hatching of a surcharge");
+        }
+        // Under the base only a part whose top another part or a hatching covers.
         if (ink.top > base && !coveredFromAbove(outlines, drawn, part, sc, w))
             r.faults.push_back(name + " stands under the base though its part has room above or beside");
     }
 }
 
-// The surcharge blocks, from x a to b with their top at y; each caption over one of them,
-// reaching over it by 100 twips at least.
+// Each caption over a surcharge block of its own, reaching over it by 100 twips at least.
 void readCaptions(Read& r, const Wall& w, const Scale& sc) {
-    struct Block {
-        double a, b, top;
-    };
-    std::vector<Block> blocks;
-    const double rearHeight = w.hb + w.H2, frontHeight = w.hf + w.H3;
-    const double xs = sc.X(w.B - w.o2 - w.Lh + w.o2 * w.H2 / rearHeight);
-    if (w.q1 != 0) blocks.push_back({xs, xs + 1200, sc.Y(w.H2) - 10 * w.q1});
-    if (w.q2 != 0) {
-        const double a = sc.X(w.Lt + w.b1b - w.i1 * w.hc / frontHeight);
-        const double b = sc.X(w.B - w.Lh - w.b2b + w.i2 * w.hc / rearHeight);
-        blocks.push_back({a, b, sc.Y(w.Ht - w.t - w.hc) - 10 * w.q2});
-    }
-    if (w.q3 != 0 && (w.oneSided || w.twoSided)) {
-        const double xf = w.oneSided ? sc.X(w.Lt + w.o1 * w.hf / frontHeight) : sc.X(w.Lt + w.o1 * w.hb / rearHeight);
-        if (w.oneSided && w.t > w.H4) blocks.push_back({sc.X(w.Lt) - 700, xf, sc.Y(w.Ht - w.t) - 10 * w.q3});
-        else blocks.push_back({sc.X(w.Lt) - 1200, xf, (w.oneSided ? sc.Y(w.Ht - w.H4) : sc.Y(w.H2)) - 10 * w.q3});
-    }
+    const std::vector<Block> blocks = surchargeBlocks(w, sc);
     std::vector<const Box*> captions;
     for (const Box& b : r.texts)
         if (b.text.rfind("上載荷重", 0) == 0) captions.push_back(&b);

@@ -2,9 +2,11 @@
 // where each length and each part of the wall lies, worked out from the wall's dimensions
 // and the scale the drawing shows (its rear wall's top), not from the writers' placing;
 // and whether each dimension figure stands over its own length on its own line or is
-// joined to it by a leader, each part number in its part or on a leader that ends in it
-// and runs into no other part, each surcharge caption over its load, and no text on
-// another or crossed by a line. The answer is the list of what a checker would object to.
+// joined to it by a leader; each part number in its part wherever the part holds it beside
+// the texts in it, else on a leader that ends in it, runs into no other part and touches no
+// figure, and none over a surcharge's hatching or led through it; each surcharge caption
+// over its load; and no text on another or crossed by a line. The answer is the list of
+// what a checker would object to.
 #pragma once
 #include <string>
 #include <vector>

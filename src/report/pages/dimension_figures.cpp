@@ -292,8 +292,8 @@ Label figureBesideLine(const FigureLabels& labels, const std::string& text, doub
     // Where there is no room beside its stretch: beside the line beyond an end of the
     // stretch, with a leader from just inside that end; beyond the upper end rather.
     const double lo = std::min(y1, y2), hi = std::max(y1, y2);
-    l.besideArea = Box{x - kLabelGap - w - kBeyondSide, lo - kBeyondEnd, x + kLabelGap + w + kBeyondSide, hi + kBeyondEnd};
-    l.besideJoin = [x, lo, hi](const Box& ink, const Label::ClearLines&) -> std::optional<Label::Beside> {
+    const Box area{x - kLabelGap - w - kBeyondSide, lo - kBeyondEnd, x + kLabelGap + w + kBeyondSide, hi + kBeyondEnd};
+    auto join = [x, lo, hi](const Box& ink, const Label::ClearLines&) -> std::optional<Label::Leader> {
         const bool onLeft = ink.right <= x - kLabelGap + 1 && ink.right >= x - kLabelGap - kBeyondSide;
         const bool onRight = ink.left >= x + kLabelGap - 1 && ink.left <= x + kLabelGap + kBeyondSide;
         // Or, where there is no room beside it, across the line's continuation, the line
@@ -307,15 +307,15 @@ Label figureBesideLine(const FigureLabels& labels, const std::string& text, doub
         const double end = above ? ink.bottom + kLineMargin + 5 : ink.top - kLineMargin - 5;
         // The lower ends of the columns stand on the base: under them, the rows of figures.
         const double cost = above ? 0 : kUnderCost;
-        if (across) return Label::Beside{{x, from, x, end}, cost + kAcrossCost, {}};
+        if (across) return Label::Leader{{x, from, x, end}, cost + kAcrossCost, {}};
         // To the corner of the ink nearest the stretch, so that it slants off the line.
         const double reach = std::min((ink.right - ink.left) / 3, kIntoStretch);
         const Segment leader{x, from, onLeft ? ink.right - reach : ink.left + reach, end};
         std::vector<Segment> lines = leaderWithArrowhead(leader);
-        return Label::Beside{lines.front(), cost, {lines.begin() + 1, lines.end()}};
+        return Label::Leader{lines.front(), cost, {lines.begin() + 1, lines.end()}};
     };
-    l.anchor = Spot{x, (y1 + y2) / 2};
-    l.stretch = Segment{x, y1, x, y2};
+    l.beside = Label::Beside{{area}, Box{x, lo, x, hi}, join};
+    l.away = Label::Away{Spot{x, (y1 + y2) / 2}, Segment{x, y1, x, y2}, nullptr};
     return l;
 }
 
@@ -409,7 +409,7 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
             l.home = overStretch(length.from + insetOf(length), length.to - insetOf(length));
         } else {
             const int side = place.side;
-            l.home = [length, side](const Box& ink) {
+            l.home.holds = [length, side](const Box& ink) {
                 return side < 0 ? ink.right <= length.from - kLineMargin : ink.left >= length.to + kLineMargin;
             };
             l.joinedBy = [row, length, side](const Box& ink, const Label::ClearLines&) {
@@ -417,12 +417,10 @@ void printRow(FigureLabels& labels, const DimensionRow& given, const std::vector
             };
         }
         // Where none of that is clear: as near as is clear, above the line, with a leader
-        // from the length.
-        l.anchor = Spot{middleOf(length), lineY};
-        l.stretch = Segment{length.from, lineY, length.to, lineY};
-        // Near its line, within the steps a row's figures take: further off, it reads amiss.
-        l.away = [lineY](const Box& ink) { return ink.bottom <= lineY && ink.bottom >= lineY - kFarthestAbove; };
-        l.strict = true;
+        // from the length; near its line, within the steps a row's figures take: further
+        // off, it reads amiss.
+        l.away = Label::Away{Spot{middleOf(length), lineY}, Segment{length.from, lineY, length.to, lineY},
+                             [lineY](const Box& ink) { return ink.bottom <= lineY && ink.bottom >= lineY - kFarthestAbove; }};
         labels.print(l);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -13,6 +14,8 @@ namespace {
 // How far, in steps of how many twips, a label may move from its spot.
 constexpr double kStep = 15;
 constexpr double kMaxReach = 2100;
+// An outline is looked through in rows this many twips apart.
+constexpr double kRow = 3;
 // A label away from its part stands within this distance of it, on a coarser grid, with a
 // leader long enough to be seen.
 constexpr double kLeaderReach = 1500;
@@ -22,10 +25,15 @@ constexpr double kFarReach = 3000;
 constexpr double kLeaderStep = 45;
 constexpr double kShortestLeader = 60;
 constexpr double kCrossingCost = 300;
-// The finer grid beside a part reaches this far from it.
-constexpr double kFineReach = 300;
+// Beside its part a label is looked for on that grid, then, where it finds no clear place,
+// on a finer one this far from what it stands beside (a gap that just holds the label
+// falls between the coarse grid's points).
+constexpr double kFineReach = 200;
 
 using Move = std::pair<double, double>;
+
+// The length of a stretch dx by dy (the drawings' lengths never come near overflowing).
+double lengthOf(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -51,11 +59,12 @@ const std::vector<Move>& movesAlong(Slide slide, double reach) {
 
 // How far a box with its middle at (dx, dy) from a point, w wide and h high, stands from it.
 double distanceOf(double dx, double dy, double w, double h) {
-    return std::hypot(std::max(0.0, std::fabs(dx) - w / 2), std::max(0.0, std::fabs(dy) - h / 2));
+    return lengthOf(std::max(0.0, std::fabs(dx) - w / 2), std::max(0.0, std::fabs(dy) - h / 2));
 }
 
 // Where the middle of a label w by h stands off a point, nearest first, with its distance
-// from the point: worked out once for each size.
+// from the point: on a grid of leader steps within reach of the nearer searches, of twice
+// that beyond; worked out once for each size.
 struct Offset {
     double distance, dx, dy;
 };
@@ -68,11 +77,23 @@ const std::vector<Offset>& offsetsAround(double w, double h, double reach) {
         for (int j = -steps; j <= steps; ++j) {
             const double dx = i * kLeaderStep, dy = j * kLeaderStep;
             const double d = distanceOf(dx, dy, w, h);
+            const bool beyond = d > kLeaderReach;
+            if (beyond && (i % 2 != 0 || j % 2 != 0)) continue;
             if (d >= kShortestLeader && d <= reach) offsets.push_back({d, dx, dy});
         }
     std::stable_sort(offsets.begin(), offsets.end(), [](const Offset& a, const Offset& b) { return a.distance < b.distance; });
     return offsets;
 }
+
+// How far apart two boxes stand: nought where they meet.
+double apart(const Box& a, const Box& b) {
+    return lengthOf(std::max({a.left - b.right, 0.0, b.left - a.right}), std::max({a.top - b.bottom, 0.0, b.top - a.bottom}));
+}
+
+// Open stretches of x, from < to.
+struct Stretch {
+    double from, to;
+};
 
 }  // namespace
 
@@ -111,6 +132,26 @@ bool inside(const std::vector<Spot>& polygon, Spot p) {
     return in;
 }
 
+double distanceToSegment(Spot p, const Segment& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / length2, 0.0, 1.0);
+    return lengthOf(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+}
+
+double distanceToEdges(const std::vector<Spot>& polygon, Spot p) {
+    double d = std::numeric_limits<double>::infinity();
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        d = std::min(d, distanceToSegment(p, {polygon[j].x, polygon[j].y, polygon[i].x, polygon[i].y}));
+    return d;
+}
+
+Box boundsOf(const std::vector<Spot>& polygon) {
+    Box b{polygon.front().x, polygon.front().y, polygon.front().x, polygon.front().y};
+    for (const Spot& c : polygon)
+        b = {std::min(b.left, c.x), std::min(b.top, c.y), std::max(b.right, c.x), std::max(b.bottom, c.y)};
+    return b;
+}
+
 std::vector<Segment> linesOf(const plat::RecordingSurface& drawn) {
     std::vector<Segment> out;
     for (const plat::DrawOp& op : drawn.ops())
@@ -122,25 +163,26 @@ Label labelAt(const std::string& text, Spot spot, Spot anchor) {
     Label l;
     l.lines = {{text, 0, 0}};
     l.spots = {spot};
-    l.anchor = anchor;
+    l.away = Label::Away{anchor, std::nullopt, nullptr};
     return l;
 }
 
-std::function<bool(const Box&)> overStretch(double a, double b) {
+Home overStretch(double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
-    return [lo, hi](const Box& box) { return box.midX() >= lo && box.midX() <= hi; };
+    return {[lo, hi](const Box& box) { return box.midX() >= lo && box.midX() <= hi; }, {}};
 }
 
-std::function<bool(const Box&)> besideStretch(double a, double b) {
+Home besideStretch(double a, double b) {
     const double lo = std::min(a, b), hi = std::max(a, b);
-    return [lo, hi](const Box& box) { return box.midY() >= lo && box.midY() <= hi; };
+    return {[lo, hi](const Box& box) { return box.midY() >= lo && box.midY() <= hi; }, {}};
 }
 
-std::function<bool(const Box&)> insideOutline(std::vector<Spot> outline) {
-    return [outline = std::move(outline)](const Box& b) {
+Home insideOutline(std::vector<Spot> outline) {
+    auto holds = [outline](const Box& b) {
         return inside(outline, {b.left, b.top}) && inside(outline, {b.right, b.top}) &&
                inside(outline, {b.left, b.bottom}) && inside(outline, {b.right, b.bottom});
     };
+    return {holds, std::move(outline)};
 }
 
 Segment leaderTo(Spot from, const Box& ink) {
@@ -155,18 +197,19 @@ FigureLabels::FigureLabels(plat::Surface& s, std::vector<Segment> lines, double 
     for (const Segment& line : lines) addLine(line);
 }
 
-// The columns of the page a stretch of x runs through, the first and last holding
-// everything left and right of the page.
-std::pair<size_t, size_t> FigureLabels::columnsOf(double x1, double x2) const {
-    const double last = double(kColumns - 1);
-    auto column = [&](double x) { return size_t(std::clamp(std::floor(x / kColumnWidth), 0.0, last)); };
-    return {column(std::min(x1, x2)), column(std::max(x1, x2))};
+FigureLabels::Cells FigureLabels::cellsOf(double left, double top, double right, double bottom) const {
+    auto cell = [](double v) {
+        return v <= 0 ? size_t(0) : std::min(kCells - 1, size_t(v / kCellSize));
+    };
+    return {cell(std::min(left, right)), cell(std::max(left, right)), cell(std::min(top, bottom)),
+            cell(std::max(top, bottom))};
 }
 
 void FigureLabels::addLine(const Segment& line) {
     lines_.push_back(line);
-    const auto [first, last] = columnsOf(line.x1, line.x2);
-    for (size_t c = first; c <= last; ++c) columns_[c].push_back(lines_.size() - 1);
+    const Cells c = cellsOf(line.x1, line.y1, line.x2, line.y2);
+    for (size_t r = c.r0; r <= c.r1; ++r)
+        for (size_t col = c.c0; col <= c.c1; ++col) cells_[r * kCells + col].push_back(lines_.size() - 1);
 }
 
 // The ink of a line of type lies within its em height, less a tenth at the top and bottom.
@@ -199,22 +242,21 @@ Box FigureLabels::Ink::at(const Box& b, Spot p) {
     return {b.left + p.x, b.top + p.y, b.right + p.x, b.bottom + p.y};
 }
 
-bool FigureLabels::clear(const Box& b) const {
+bool FigureLabels::clear(const Box& b, bool ofLabels) const {
     const double em = s_.textHeight();
     if (b.top - em / 10 < top_ || b.bottom + em / 10 > bottom_) return false;
     if (b.left < 0 || b.right > s_.printableWidth()) return false;
     const double left = b.left - kLineMargin, top = b.top - kLineMargin, right = b.right + kLineMargin,
                  bottom = b.bottom + kLineMargin;
-    const auto [first, last] = columnsOf(left, right);
-    for (size_t c = first; c <= last; ++c)
-        for (size_t i : columns_[c]) {
-            const Segment& line = lines_[i];
+    if (anyLineNear(left, top, right, bottom, [&](const Segment& line) {
             // Most lines lie wholly to one side of the box.
             if (std::max(line.x1, line.x2) <= left || std::min(line.x1, line.x2) >= right ||
                 std::max(line.y1, line.y2) <= top || std::min(line.y1, line.y2) >= bottom)
-                continue;
-            if (crosses(line, left, top, right, bottom)) return false;
-        }
+                return false;
+            return crosses(line, left, top, right, bottom);
+        }))
+        return false;
+    if (!ofLabels) return true;
     for (const Box& o : placed_)
         if (b.left - kLabelMargin < o.right && o.left < b.right + kLabelMargin && b.top - kLabelMargin < o.bottom &&
             o.top < b.bottom + kLabelMargin)
@@ -224,30 +266,142 @@ bool FigureLabels::clear(const Box& b) const {
     return true;
 }
 
-bool FigureLabels::fits(const Ink& ink, Spot at) const {
-    return std::all_of(ink.lines.begin(), ink.lines.end(), [&](const Box& b) { return clear(Ink::at(b, at)); });
+bool FigureLabels::fits(const Ink& ink, Spot at, bool ofLabels) const {
+    return std::all_of(ink.lines.begin(), ink.lines.end(), [&](const Box& b) { return clear(Ink::at(b, at), ofLabels); });
 }
 
-std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, const Ink& ink) const {
+std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, const Ink& ink, bool acrossLeaders) const {
     auto placeAt = [&](Spot at) -> std::optional<Place> {
         const Box box = Ink::at(ink.all, at);
-        if (label.home && !label.home(box)) return std::nullopt;
-        if (!fits(ink, at)) return std::nullopt;
+        if (!label.home(box) || !fits(ink, at)) return std::nullopt;
         if (!label.joinedBy) return Place{at, {}};
-        std::vector<Segment> leaders =
-            label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
-        if (joinsClear(leaders, box)) return Place{at, std::move(leaders)};
-        if (!label.joinAcrossLeaders) return std::nullopt;
-        leaders = label.joinedBy(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box, true); });
-        if (joinsClear(leaders, box, true)) return Place{at, std::move(leaders)};
-        return std::nullopt;
+        std::vector<Segment> leaders = label.joinedBy(
+            box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box, acrossLeaders); });
+        if (!joinsClear(leaders, box, acrossLeaders)) return std::nullopt;
+        return Place{at, std::move(leaders)};
     };
+    // Inside an outline, the nearest clear place to a few twips.
+    if (!label.home.outline.empty() && !label.joinedBy) {
+        const std::optional<Spot> at = nearestInOutline(label, ink, true);
+        if (!at) return std::nullopt;
+        return Place{*at, {}};
+    }
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach))
         for (const Spot& spot : label.spots)
             if (std::optional<Place> place = placeAt({spot.x + dx, spot.y + dy})) return place;
-    for (const Spot& at : label.exactSpots)
-        if (std::optional<Place> place = placeAt(at)) return place;
     return std::nullopt;
+}
+
+// The clear place inside the label's outline nearest its first spot, to a few twips: each
+// row of the outline that holds the label's height gives the stretch of x that the outline
+// holds it in, less where a line or another label stands too near (or only a line, where
+// the other labels are not looked at); the place of that row nearest the spot is the one
+// of the row.
+std::optional<Spot> FigureLabels::nearestInOutline(const Label& label, const Ink& ink, bool ofLabels) const {
+    const std::vector<Spot>& outline = label.home.outline;
+    const Box bounds = boundsOf(outline);
+    const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
+    // Where the ink's top left had best stand.
+    const Spot want{label.spots.front().x + ink.all.left, label.spots.front().y + ink.all.top};
+    // The outline's stretch at a height: between its outermost crossings.
+    auto across = [&](double y) -> std::optional<Stretch> {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Spot p = outline[i], q = outline[j];
+            if ((p.y > y) == (q.y > y)) continue;
+            const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (!(lo < hi)) return std::nullopt;
+        return Stretch{lo, hi};
+    };
+    // The rows: every few twips, and those where the label just keeps its room from a level
+    // line or another label above or below it (a part just high enough for it).
+    std::vector<double> tops = {want.y};
+    for (double top = bounds.top; top + h <= bounds.bottom; top += kRow) tops.push_back(top);
+    auto rowsBeside = [&](double above, double below) {
+        for (double top : {below + 0.01, above - h - 0.01})
+            if (top >= bounds.top && top + h <= bounds.bottom) tops.push_back(top);
+    };
+    anyLineNear(bounds.left, bounds.top - kLineMargin, bounds.right, bounds.bottom + kLineMargin, [&](const Segment& l) {
+        if (l.y1 == l.y2) rowsBeside(l.y1 - kLineMargin, l.y1 + kLineMargin);
+        return false;
+    });
+    if (ofLabels)
+        for (const Box& o : placed_) rowsBeside(o.top - kLabelMargin, o.bottom + kLabelMargin);
+    std::stable_sort(tops.begin(), tops.end(),
+                     [&](double a, double b) { return std::fabs(a - want.y) < std::fabs(b - want.y); });
+    std::optional<Spot> best;
+    double nearest = std::numeric_limits<double>::infinity();
+    std::vector<Stretch> taken;
+    for (double top : tops) {
+        if (std::fabs(top - want.y) >= nearest) break;
+        const double bottom = top + h;
+        // Where the outline holds the ink's left edge at every height the ink takes: the
+        // ends and the corners of the outline between them.
+        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
+        bool held = true;
+        auto narrow = [&](double y) {
+            const std::optional<Stretch> s = across(y);
+            if (!s) held = false;
+            else {
+                lo = std::max(lo, s->from);
+                hi = std::min(hi, s->to - w);
+            }
+        };
+        narrow(top + 0.5);
+        narrow(bottom - 0.5);
+        for (const Spot& c : outline)
+            if (c.y > top && c.y < bottom) narrow(c.y);
+        lo = std::max(lo + 0.5, 0.0);
+        hi = std::min(hi - 0.5, s_.printableWidth() - w);
+        if (!held || lo > hi) continue;
+        // What stands too near: the lines running through the band the ink keeps clear, and
+        // the other labels beside it.
+        taken.clear();
+        const double bandTop = top - kLineMargin, bandBottom = bottom + kLineMargin;
+        anyLineNear(lo - kLineMargin, bandTop, hi + w + kLineMargin, bandBottom, [&](const Segment& l) {
+            if (std::max(l.y1, l.y2) <= bandTop || std::min(l.y1, l.y2) >= bandBottom) return false;
+            // The stretch of x the line takes within the band.
+            double xa = l.x1, xb = l.x2;
+            if (l.y1 != l.y2) {
+                auto xAt = [&](double y) { return l.x1 + (y - l.y1) * (l.x2 - l.x1) / (l.y2 - l.y1); };
+                xa = xAt(std::clamp(bandTop, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
+                xb = xAt(std::clamp(bandBottom, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
+            }
+            taken.push_back({std::min(xa, xb) - kLineMargin - w, std::max(xa, xb) + kLineMargin});
+            return false;
+        });
+        if (ofLabels) {
+            for (const Box& o : placed_)
+                if (o.bottom > top - kLabelMargin && o.top < bottom + kLabelMargin)
+                    taken.push_back({o.left - kLabelMargin - w, o.right + kLabelMargin});
+            for (const Box& o : reserved_)
+                if (o.bottom > top && o.top < bottom) taken.push_back({o.left - w, o.right});
+        }
+        std::sort(taken.begin(), taken.end(), [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
+        // The free stretches between, each tried at its point nearest the spot.
+        double from = lo;
+        auto tryStretch = [&](double a, double b) {
+            if (a > b) return;
+            const double x = std::clamp(want.x, a, b);
+            const double d = std::hypot(x - want.x, top - want.y);
+            const Spot at{x - ink.all.left, top - ink.all.top};
+            if (d < nearest && label.home(Ink::at(ink.all, at)) && fits(ink, at, ofLabels)) {
+                best = at;
+                nearest = d;
+            }
+        };
+        for (const Stretch& t : taken) {
+            if (t.to <= from) continue;
+            if (t.from >= hi) break;
+            tryStretch(from, t.from - 0.5);
+            from = t.to + 0.5;
+        }
+        tryStretch(from, hi);
+    }
+    return best;
 }
 
 // A leader runs past every other label, and across no other leader unless allowed.
@@ -267,16 +421,34 @@ bool FigureLabels::joinsClear(const std::vector<Segment>& leaders, const Box& ow
     });
 }
 
+bool FigureLabels::offHatchings(const Box& ink, const std::vector<Segment>& leaders) const {
+    return std::none_of(hatchings_.begin(), hatchings_.end(), [&](const Box& h) {
+        return (ink.left < h.right && h.left < ink.right && ink.top < h.bottom && h.top - kOverHatching < ink.bottom) ||
+               std::any_of(leaders.begin(), leaders.end(),
+                           [&](const Segment& l) { return crosses(l, h.left, h.top, h.right, h.bottom); });
+    });
+}
+
 // Lines of the drawing that a leader runs across (not those it starts or ends on).
 int FigureLabels::linesCrossed(const Segment& leader) const {
     const double dx = leader.x2 - leader.x1, dy = leader.y2 - leader.y1;
     const double length = std::hypot(dx, dy);
     if (length < 2) return 0;
-    // The leader less a little at each end, as a thin rectangle's diagonal.
+    // The leader less a little at each end.
     const double ux = dx / length, uy = dy / length;
     const Segment inner{leader.x1 + ux, leader.y1 + uy, leader.x2 - ux, leader.y2 - uy};
-    return static_cast<int>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const Segment& l) { return segmentsCross(inner, l); }));
+    int n = 0;
+    const Cells q = cellsOf(inner.x1, inner.y1, inner.x2, inner.y2);
+    for (size_t r = q.r0; r <= q.r1; ++r)
+        for (size_t c = q.c0; c <= q.c1; ++c)
+            for (size_t i : cells_[r * kCells + c]) {
+                // A line in several of these cells counts in the first of them only.
+                const Segment& l = lines_[i];
+                const Cells own = cellsOf(l.x1, l.y1, l.x2, l.y2);
+                if (std::max(own.c0, q.c0) != c || std::max(own.r0, q.r0) != r) continue;
+                if (segmentsCross(inner, l)) ++n;
+            }
+    return n;
 }
 
 bool FigureLabels::covered(Spot p) const {
@@ -290,11 +462,11 @@ bool FigureLabels::covered(Spot p) const {
 // The leader's start: the anchor, or where another label covers it, the nearest point of
 // the part that is free.
 Spot FigureLabels::freeAnchor(const Label& label) const {
-    const Spot anchor = *label.anchor;
+    const Spot anchor = label.away->anchor;
     if (!covered(anchor)) return anchor;
     for (const auto& [dx, dy] : movesAlong(label.slide, label.reach)) {
         const Spot p{anchor.x + dx, anchor.y + dy};
-        if (label.home && !label.home(Box{p.x, p.y, p.x, p.y})) continue;
+        if (!label.home(Box{p.x, p.y, p.x, p.y})) continue;
         if (!covered(p)) return p;
     }
     return anchor;
@@ -313,78 +485,80 @@ Spot nearestOnMiddle(const Segment& l, Spot p) {
 
 // The clear place nearest the anchor whose leader runs past no other label, a leader
 // across a line of the drawing counting as a longer one.
-std::optional<FigureLabels::Away> FigureLabels::placeWithLeader(const Label& label, const Ink& ink, Spot anchor,
-                                                                const Search& search) const {
+std::optional<FigureLabels::Place> FigureLabels::placeAway(const Label& label, const Ink& ink, Spot anchor,
+                                                           const Search& search) const {
+    const Label::Away& away = *label.away;
     const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
     // A leader from a stretch may be shorter than the distance from its middle.
-    const double slack = label.stretch ? std::hypot(label.stretch->x2 - label.stretch->x1,
-                                                    label.stretch->y2 - label.stretch->y1) / 4
-                                       : 0;
-    std::optional<Away> best;
+    const double slack = away.stretch ? std::hypot(away.stretch->x2 - away.stretch->x1,
+                                                   away.stretch->y2 - away.stretch->y1) / 4
+                                      : 0;
+    std::optional<Place> best;
     double bestCost = 0;
     for (const Offset& c : offsetsAround(w, h, search.reach)) {
         if (best && c.distance - slack >= bestCost) break;
         const Spot spot{anchor.x + c.dx - ink.all.midX(), anchor.y + c.dy - ink.all.midY()};
         const Box at = Ink::at(ink.all, spot);
-        if (search.onlyAway && label.away && !label.away(at)) continue;
-        const Spot start = label.stretch ? nearestOnMiddle(*label.stretch, {at.midX(), at.midY()}) : anchor;
+        if (search.onlyWhere && away.where && !away.where(at)) continue;
+        const Spot start = away.stretch ? nearestOnMiddle(*away.stretch, {at.midX(), at.midY()}) : anchor;
         const Segment leader = leaderTo(start, at);
-        const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
-        if (length < kShortestLeader / 2 || !fits(ink, spot) || !leaderClear(leader, search.acrossLeaders)) continue;
+        const double length = lengthOf(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        if (length < kShortestLeader / 2 || (best && length >= bestCost) || !fits(ink, spot) || !leaderClear(leader, search.acrossLeaders) ||
+            (search.offHatchings && !offHatchings(at, {leader})))
+            continue;
         const double cost = length + kCrossingCost * linesCrossed(leader);
         if (!best || cost < bestCost) {
-            best = Away{spot, leader};
+            best = Place{spot, {leader}};
             bestCost = cost;
         }
     }
     return best;
 }
 
-// The cheapest clear place of the area beside the label's part, on a grid, whose leader
-// runs past every other label and leader, a leader across a line of the drawing counting
-// as a longer one.
+// The cheapest clear place beside the label's part, in the first of its areas that has one.
 std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label, const Ink& ink) const {
-    if (!label.besideArea || !label.besideJoin) return std::nullopt;
-    const Box& area = *label.besideArea;
+    if (!label.beside) return std::nullopt;
+    for (const Box& area : label.beside->areas)
+        if (std::optional<Place> place = placeBesideIn(label, ink, area)) return place;
+    return std::nullopt;
+}
+
+// The cheapest clear place of an area, on a grid, whose leader runs past every other
+// label and leader, a leader across a line of the drawing counting as a longer one: the
+// places nearer what the label stands beside first, none further from it than the cheapest
+// leader found so far.
+std::optional<FigureLabels::Place> FigureLabels::placeBesideIn(const Label& label, const Ink& ink,
+                                                               const Box& area) const {
+    const Label::Beside& beside = *label.beside;
     const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
-    // How far a place is from what the label stands beside: its leader, which stops short
-    // of the label by a line's margin, is no shorter than that less the margin.
-    auto apart = [&](const Box& b) {
-        if (!label.besideOf) return 0.0;
-        const Box& o = *label.besideOf;
-        return std::hypot(std::max({o.left - b.right, 0.0, b.left - o.right}),
-                          std::max({o.top - b.bottom, 0.0, b.top - o.bottom}));
-    };
     std::optional<Place> best;
     double bestCost = 0;
-    // On a finer grid, nearer what it stands beside, where the coarse one finds no place
-    // that reads right (a gap that just holds the label falls between its points).
+    std::vector<std::pair<double, Box>> places;
     for (double step : {kLeaderStep, kLeaderStep / 3}) {
-        if (best && !best->amiss) break;
-        const double reach = step == kLeaderStep ? 0 : kFineReach;
-        std::vector<std::pair<double, Box>> places;
+        if (best) break;
+        places.clear();
         for (double top = area.top; top + h <= area.bottom; top += step)
             for (double left = area.left; left + w <= area.right; left += step) {
                 const Box box{left, top, left + w, top + h};
-                const double d = apart(box);
-                if (reach == 0 || d <= reach) places.push_back({d, box});
+                const double d = apart(box, beside.of);
+                if (step == kLeaderStep || d <= kFineReach) places.push_back({d, box});
             }
-        std::stable_sort(places.begin(), places.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [d, found] : places) {
+        std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, box] : places) {
+            // Its leader, which stops short of the label by a line's margin, is no shorter
+            // than how far the place stands from what the label stands beside, less that.
             if (best && d - kLineMargin - 5 >= bestCost) break;
-            const Box& box = found;
             const Spot at{box.left - ink.all.left, box.top - ink.all.top};
             if (!fits(ink, at)) continue;
-            const std::optional<Label::Beside> join =
-                label.besideJoin(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
+            const std::optional<Label::Leader> join =
+                beside.join(box, [&](const std::vector<Segment>& lines) { return joinsClear(lines, box); });
             if (!join) continue;
-            const Segment& leader = join->leader;
-            const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+            const Segment& leader = join->line;
+            const double length = lengthOf(leader.x2 - leader.x1, leader.y2 - leader.y1);
             if (best && join->cost + length >= bestCost) continue;
             std::vector<Segment> leaders = {leader};
             leaders.insert(leaders.end(), join->more.begin(), join->more.end());
-            if (!joinsClear(leaders, box)) continue;
+            if (!joinsClear(leaders, box) || !offHatchings(box, leaders)) continue;
             const double cost = join->cost + length + kCrossingCost * linesCrossed(leader);
             if (!best || cost < bestCost) {
                 best = Place{at, std::move(leaders), join->amiss};
@@ -395,30 +569,37 @@ std::optional<FigureLabels::Place> FigureLabels::placeBeside(const Label& label,
     return best;
 }
 
+// The places of a label in their order: its own; beside its part; its own with its joins
+// across other leaders; further off with a leader, nearby, then further and across other
+// leaders where it may stand so, then anywhere (where it reads amiss).
 void FigureLabels::print(const Label& label) {
     if (label.spots.empty()) return;
     const Ink ink = inkOf(label);
     if (ink.lines.empty()) return put(label, label.spots.front());
-    if (const std::optional<Place> own = ownPlace(label, ink)) return put(label, own->at, own->leaders);
+    if (const std::optional<Place> own = ownPlace(label, ink, false)) return put(label, own->at, own->leaders);
+    // Outside an outline that would hold it but for the labels placed before it: those
+    // took its room, and it reads amiss.
+    const bool crowdedOut = !label.home.outline.empty() && nearestInOutline(label, ink, false);
+    if (crowdedOut) crowdedOut_.push_back(label.lines.front().text);
     if (const std::optional<Place> beside = placeBeside(label, ink)) {
-        if (beside->amiss) ++amiss_;
+        if (beside->amiss || crowdedOut) ++amiss_;
         return put(label, beside->at, beside->leaders);
     }
-    if (label.anchor) {
-        const Spot anchor = label.stretch ? *label.anchor : freeAnchor(label);
-        // Nearby, else further off; where it may stand with a leader, else, rather than on
-        // another label, anywhere.
-        const Search searches[] = {{kLeaderReach, false, true}, {kFarReach, true, true}, {kFarReach, true, false}};
-        std::optional<Away> away;
-        bool whereAllowed = false;
-        for (const Search& search : searches)
-            if (!away && (search.onlyAway || label.away)) {
-                away = placeWithLeader(label, ink, anchor, search);
-                whereAllowed = search.onlyAway && label.away;
+    if (label.joinedBy)
+        if (const std::optional<Place> own = ownPlace(label, ink, true)) return put(label, own->at, own->leaders);
+    if (label.away) {
+        const Spot anchor = label.away->stretch ? label.away->anchor : freeAnchor(label);
+        const bool anywhere = !label.away->where;
+        // Off the hatchings, then, where that finds nothing, over them.
+        const Search searches[] = {{kLeaderReach, false, true, true}, {kFarReach, true, true, true},
+                                   {kFarReach, true, false, true},    {kLeaderReach, false, true, false},
+                                   {kFarReach, true, true, false},    {kFarReach, true, false, false}};
+        for (const Search& search : searches) {
+            if (!search.onlyWhere && anywhere) continue;
+            if (const std::optional<Place> away = placeAway(label, ink, anchor, search)) {
+                if (!search.onlyWhere || crowdedOut) ++amiss_;
+                return put(label, away->at, away->leaders);
             }
-        if (away) {
-            if (label.strict && !whereAllowed) ++amiss_;
-            return put(label, away->at, {away->leader});
         }
     }
     complete_ = false;
@@ -427,7 +608,7 @@ void FigureLabels::print(const Label& label) {
 
 bool FigureLabels::printAtOwnPlace(const Label& label) {
     if (label.spots.empty()) return false;
-    const std::optional<Place> own = ownPlace(label, inkOf(label));
+    const std::optional<Place> own = ownPlace(label, inkOf(label), false);
     if (own) put(label, own->at, own->leaders);
     return own.has_value();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,24 @@ double WallFigure::frontSoilFaceX() const {
 double WallFigure::fillFrontX() const { return X(double(Lt) + b1b - num::div(double(i1) * hc, frontHeight())); }
 double WallFigure::fillRearX() const {
     return X(double(B) - (double(b2b) + Lh - num::div(double(i2) * hc, rearHeight())));
+}
+
+std::vector<SurchargeBlock> loadedBlocks(const WallFigure& w) {
+    std::vector<SurchargeBlock> blocks;
+    auto block = [&](SurchargeBlock::Kind kind, double from, double to, double surface, float q) {
+        blocks.push_back({kind, from, to, surface, surface - 10.0 * q, q});
+    };
+    const double xs = w.backSoilFaceX();
+    if (w.q1 != 0) block(SurchargeBlock::Back, xs, xs + 1200, w.Y(w.H2), w.q1);
+    if (w.q2 != 0) block(SurchargeBlock::Central, w.fillFrontX(), w.fillRearX(), w.Y(double(w.Ht) - w.t - w.hc), w.q2);
+    if (w.q3 != 0) {
+        const double xt = w.X(w.Lt), xf = w.frontSoilFaceX();
+        // Over a front soil below the slab top, on the slab top, hatched 700 twips out.
+        if (w.oneSided && w.t > w.H4) block(SurchargeBlock::Front, xt - 700, xf, w.Y(double(w.Ht) - w.t), w.q3);
+        else if (w.oneSided) block(SurchargeBlock::Front, xt - 1200, xf, w.Y(double(w.Ht) - w.H4), w.q3);
+        else if (w.twoSided) block(SurchargeBlock::Front, xt - 1200, xf, w.Y(w.H2), w.q3);
+    }
+    return blocks;
 }
 
 }  // namespace page
@@ -154,15 +173,7 @@ double captionOverWallsTop(const WallFigure& w) {
 double reachAboveWalls(const WallFigure& w) {
     double reach = -700 - page::topRowSteps(w) * page::kFigureLine;
     if (page::centralCaptionOverWalls(w)) reach = captionOverWallsTop(w) - w.top;
-    auto caption = [&](double surfaceDepth, float q) {
-        reach = std::min(reach, w.Y(surfaceDepth) - w.top - 10.0 * q - 400);
-    };
-    if (w.q1 != 0) caption(w.H2, w.q1);
-    if (w.q2 != 0) caption(double(w.Ht) - w.t - w.hc, w.q2);
-    if (w.q3 != 0) {
-        if (w.oneSided) caption(frontSoilBelowSlab(w) ? double(w.Ht) - w.t : double(w.Ht) - w.H4, w.q3);
-        else if (w.twoSided) caption(w.H2, w.q3);
-    }
+    for (const page::SurchargeBlock& b : page::loadedBlocks(w)) reach = std::min(reach, b.top - w.top - 400);
     return reach;
 }
 
@@ -203,28 +214,27 @@ float hatchingCounterEnd(const WallFigure& w) {
 // place the labels before it leave: the first that leaves every label where it reads as
 // its own is drawn.
 struct LabelOrder {
-    enum Captions {
-        // The part numbers before the captions, which may rise over their loads.
-        AfterNumbers,
-        // The captions, which have to stand over their loads, before the part numbers,
-        // which may stand beside their parts.
-        BeforeNumbers,
-        // The captions before the figures of the columns too.
-        BeforeColumns,
-    } captions;
     // The part numbers from ⑧ back to ①: the soils and the slab's strips, which a number
     // may have to stand beside, before the walls.
     bool numbersBackwards;
+    // The parts (bits 1 to 8) whose numbers come before the figures of the columns, which
+    // may stand beyond their stretches: parts that hold their numbers alone, but not beside
+    // a figure of a column that runs through them (the slab or the fill between the walls
+    // and their thickness).
+    unsigned numbersFirst = 0;
+    // As kept between the step before the drawing and the drawing.
+    unsigned code() const { return (numbersBackwards ? 1u : 0u) | numbersFirst << 1; }
+    static LabelOrder of(unsigned code) { return {(code & 1) != 0, code >> 1}; }
 };
-constexpr LabelOrder kLabelOrders[] = {
-    {LabelOrder::AfterNumbers, false}, {LabelOrder::BeforeNumbers, false}, {LabelOrder::BeforeColumns, false},
-    {LabelOrder::AfterNumbers, true},  {LabelOrder::BeforeNumbers, true},  {LabelOrder::BeforeColumns, true}};
+constexpr LabelOrder kLabelOrders[] = {{false}, {true}};
 
 // How a drawing's labels came out: whether each found a clear place, and how many read
 // amiss where they stand.
 struct Outcome {
     bool complete;
     int amiss;
+    // The parts whose numbers stand outside them, crowded out by the labels before them.
+    unsigned crowdedOut = 0;
     bool right() const { return complete && amiss == 0; }
     // Fewer labels out of place first.
     bool betterThan(const Outcome& o) const {
@@ -245,26 +255,30 @@ public:
         page::drawDimensionLines(w_, s_);
         s_.setFontSize(9);
         page::FigureLabels labels(s_, figureLines(), kBandTop, kBandBottom);
+        for (const page::SurchargeBlock& b : page::loadedBlocks(w_)) labels.keepOff({b.from, b.top, b.to, b.surface});
         // The figures of the rows first, arranged along their lines; a central caption too
         // wide for the space between the walls next, as it stands over them with a leader
         // down between them; the figures of the columns that have room beside their
         // stretches; then the part numbers, which have to stand in or just beside their
-        // parts; then the other figures of the columns, beyond their stretches or further
-        // off with leaders; the other captions, which may rise over their loads, last, or
-        // before the part numbers or the columns by the order.
+        // parts (some before those figures, by the order); then the other figures of the
+        // columns, beyond their stretches or further off with leaders; the other captions,
+        // which may rise over their loads, last.
         page::drawRowFigures(w_, s_, labels);
         if (page::centralCaptionOverWalls(w_)) centralCaption(labels);
-        if (order.captions == LabelOrder::BeforeColumns) surchargeTexts(labels);
+        partNumbers(labels, order, true);
         std::vector<page::Label> columns;
         for (const page::Label& l : page::columnFigures(w_, s_, labels))
             if (!labels.printAtOwnPlace(l)) columns.push_back(l);
-        if (order.captions == LabelOrder::BeforeNumbers) surchargeTexts(labels);
-        partNumbers(labels, order.numbersBackwards);
+        partNumbers(labels, order, false);
         for (const page::Label& l : columns) labels.print(l);
-        if (order.captions == LabelOrder::AfterNumbers) surchargeTexts(labels);
+        surchargeTexts(labels);
         referenceLines();
         textBlock();
-        return {labels.complete(), labels.amiss()};
+        unsigned crowdedOut = 0;
+        for (const std::string& text : labels.crowdedOut())
+            for (int part = 1; part <= 8; ++part)
+                if (text == page::partDigit(part)) crowdedOut |= 1u << part;
+        return {labels.complete(), labels.amiss(), crowdedOut};
     }
 
 private:
@@ -393,7 +407,7 @@ private:
         auto over = [lo, hi, top, firstWidth](const page::Box& ink) {
             return ink.left + firstWidth - kCaptionOverlap >= lo && ink.left + kCaptionOverlap <= hi && ink.bottom <= top;
         };
-        l.home = over;
+        l.home.holds = over;
         l.joinedBy = [lo, hi, top, fromRear](const page::Box& ink, const page::Label::ClearLines& clear) {
             if (ink.bottom >= top - kCaptionRise) return std::vector<page::Segment>{};
             // Down from under the caption's middle, or as near it as runs clear; over the
@@ -412,17 +426,13 @@ private:
                 if (clear(leader(x))) return leader(x);
             return leader(middle);
         };
-        l.anchor = page::Spot{(lo + hi) / 2, top};
-        l.stretch = page::Segment{lo, top, hi, top};
-        l.away = over;
-        l.strict = true;
-        // Too wide for the space between the walls: over them, where the drawing keeps room.
+        l.away = page::Label::Away{page::Spot{(lo + hi) / 2, top}, page::Segment{lo, top, hi, top}, over};
+        // Too wide for the space between the walls: over them, where the drawing keeps room,
+        // its leader down through the row over them (across the row's leaders where the row
+        // leaves no way past them).
         if (overWalls) {
             if (labels.printAtOwnPlace(l)) return;
             l.spots = {{x, *overWalls}};
-            // Over the walls its leader runs down through the row over them; where the row
-            // leaves no way past its leaders, across them.
-            l.joinAcrossLeaders = true;
         }
         labels.print(l);
     }
@@ -432,21 +442,18 @@ private:
     // over the walls with a leader down between them.
     void surchargeTexts(page::FigureLabels& labels) {
         const WallFigure& w = w_;
-        if (w.q1 != 0) {
-            const double xq = X(w.B - (w.o2 + w.Lh)) +
-                              num::div(1000.0 * w.o2, w.s) * num::div(double(w.H2), double(w.H1) + w.H2) + 300;
-            const double xs = w.backSoilFaceX();
-            surchargeText(labels, {xs, xs + 1200, Y(w.H2) - 10.0 * w.q1}, xq, "上載荷重", xq, w.q1);
-        }
-        if (w.q2 != 0 && !page::centralCaptionOverWalls(w)) centralCaption(labels);
-        if (w.q3 != 0) {
-            const double x = X(w.Lt) - 950, valueX = X(w.Lt) - 900, xf = w.frontSoilFaceX();
-            if (w.oneSided && !frontSoilBelowSlab(w))
-                surchargeText(labels, {X(w.Lt) - 1200, xf, Y(w.Ht - w.H4) - 10.0 * w.q3}, x, "上載荷重", valueX, w.q3);
-            else if (w.oneSided)
-                surchargeText(labels, {X(w.Lt) - 700, xf, Y(w.Ht - w.t) - 10.0 * w.q3}, x, "上載荷重 ", valueX, w.q3);
-            else if (w.twoSided)
-                surchargeText(labels, {X(w.Lt) - 1200, xf, Y(w.H2) - 10.0 * w.q3}, x, "上載荷重", valueX, w.q3);
+        for (const page::SurchargeBlock& b : page::loadedBlocks(w)) {
+            const Block over{b.from, b.to, b.top};
+            if (b.kind == page::SurchargeBlock::Back) {
+                const double xq = X(w.B - (w.o2 + w.Lh)) +
+                                  num::div(1000.0 * w.o2, w.s) * num::div(double(w.H2), double(w.H1) + w.H2) + 300;
+                surchargeText(labels, over, xq, "上載荷重", xq, w.q1);
+            } else if (b.kind == page::SurchargeBlock::Central) {
+                if (!page::centralCaptionOverWalls(w)) centralCaption(labels);
+            } else {
+                const char* caption = w.oneSided && frontSoilBelowSlab(w) ? "上載荷重 " : "上載荷重";
+                surchargeText(labels, over, X(w.Lt) - 950, caption, X(w.Lt) - 900, w.q3);
+            }
         }
     }
     void centralCaption(page::FigureLabels& labels) {
@@ -458,13 +465,19 @@ private:
         surchargeText(labels, {w.fillFrontX(), w.fillRearX(), top}, x, "上載荷重", x, w.q2, overWalls);
     }
 
-    void partNumbers(page::FigureLabels& labels, bool backwards) {
+    // The numbers of the parts drawn, those that come before the columns or the others.
+    void partNumbers(page::FigureLabels& labels, LabelOrder order, bool beforeColumns) {
         const float* A = p_.partArea;
-        std::vector<int> parts;
+        std::vector<int> parts, now;
         for (int part = 1; part <= 7; ++part)
             if (A[part] != 0) parts.push_back(part);
         if (A[8] > 0 && (w_.oneSided || w_.twoSided)) parts.push_back(8);
-        page::printPartNumbers(w_, parts, labels, backwards);
+        for (int part : parts)
+            if (((order.numbersFirst >> part & 1) != 0) == beforeColumns) now.push_back(part);
+        if (order.numbersBackwards) std::reverse(now.begin(), now.end());
+        // Those before the columns low in their parts, the figures of the columns at their
+        // middles.
+        page::printPartNumbers(w_, parts, now, labels, beforeColumns);
     }
 
     void referenceLines() {
@@ -507,40 +520,51 @@ Outcome tryLabels(const Program& p, const plat::Surface& s, const WallFigure& w,
 }
 
 // The order of the labels of a figure at its scale: the first that leaves every label
-// where it reads as its own, else the one that leaves the fewest amiss.
+// where it reads as its own, each order tried again with the numbers that the labels before
+// them crowded out of their parts before those; else the one that leaves the fewest amiss.
 std::pair<LabelOrder, Outcome> labelOrder(const Program& p, const plat::Surface& s, const WallFigure& w) {
     std::optional<std::pair<LabelOrder, Outcome>> best;
-    for (LabelOrder order : kLabelOrders) {
-        const Outcome o = tryLabels(p, s, w, order);
-        if (o.right()) return {order, o};
-        if (!best || o.betterThan(best->second)) best = {order, o};
-    }
+    // The numbers crowded out in one order come first in the next too.
+    unsigned first = 0;
+    for (LabelOrder order : kLabelOrders)
+        for (order.numbersFirst = first;;) {
+            const Outcome o = tryLabels(p, s, w, order);
+            if (o.right()) return {order, o};
+            if (!best || o.betterThan(best->second)) best = {order, o};
+            if ((o.crowdedOut & ~order.numbersFirst) == 0) break;
+            order.numbersFirst = first |= o.crowdedOut;
+        }
     return *best;
 }
 
-// The figure as it is drawn: fitted to its band, and drawn smaller where a label of it
-// would not read as its own at that scale in any order; where none reads right, the one
-// with the fewest labels amiss, the larger rather.
-WallFigure laidOutFigure(const Program& p, const plat::Surface& s) {
+// The figure as it is drawn, with the order of its labels: fitted to its band, and drawn
+// smaller where a label of it would not read as its own at that scale in either order;
+// where none reads right, the one with the fewest labels amiss, the larger rather.
+std::pair<WallFigure, LabelOrder> laidOutFigure(const Program& p, const plat::Surface& s) {
     double shrink = 1;
-    std::optional<std::pair<WallFigure, Outcome>> best;
-    for (int pass = 0; pass < kShrinkPasses; ++pass, shrink *= kShrinkStep) {
+    std::optional<std::tuple<WallFigure, LabelOrder, Outcome>> best;
+    // A figure that the page's width already draws smaller than its height would has room
+    // over and under it: drawn smaller still, it only makes its parts smaller.
+    const WallFigure plain(p);
+    const int passes = page::fittedFigureScale(plain.s, plain.B, s) > plain.s ? 1 : kShrinkPasses;
+    for (int pass = 0; pass < passes; ++pass, shrink *= kShrinkStep) {
         const WallFigure w = fittedFigure(p, s, shrink);
-        const Outcome o = labelOrder(p, s, w).second;
-        if (o.right()) return w;
-        if (!best || o.betterThan(best->second)) best.emplace(w, o);
+        const auto [order, o] = labelOrder(p, s, w);
+        if (o.right()) return {w, order};
+        if (!best || o.betterThan(std::get<2>(*best))) best.emplace(w, order, o);
     }
-    return best->first;
+    return {std::get<0>(*best), std::get<1>(*best)};
 }
 
 }  // namespace
 
 void report::prepareWallDrawing(Program& p, const plat::Surface& s) {
-    const WallFigure w = laidOutFigure(p, s);
-    p.figureScale = w.s;
-    p.pageLoopCounter = hatchingCounterEnd(w);
     // No heel and no outer batter on the rear wall: the back soil has no part here.
     if (page::backSoilLeftOut(p)) p.partArea[7] = 0;
+    const auto [w, order] = laidOutFigure(p, s);
+    p.figureScale = w.s;
+    p.pageLoopCounter = hatchingCounterEnd(w);
+    p.wallDrawingLabelOrder = order.code();
 }
 
 WallFigure page::drawnFigure(const Program& p) {
@@ -550,8 +574,8 @@ WallFigure page::drawnFigure(const Program& p) {
     return w;
 }
 
-// Drawn at the scale the step before it laid the figure out at.
+// Drawn at the scale the step before it laid the figure out at, its labels in the order
+// chosen with it.
 void report::KEIJYOU(plat::Surface& s, const Program& p) {
-    const WallFigure w = page::drawnFigure(p);
-    WallDrawing(p, s, w).draw(labelOrder(p, s, w).first);
+    WallDrawing(p, s, page::drawnFigure(p)).draw(LabelOrder::of(p.wallDrawingLabelOrder));
 }

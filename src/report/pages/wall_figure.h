@@ -39,6 +39,16 @@ struct WallFigure {
     double top = 2600;
 };
 
+// A surcharge block with its load as the drawing draws it: its ends and its hatching from
+// x `from` to `to`, standing on its surface, its top 10 twips a kN/m2 higher (page y).
+struct SurchargeBlock {
+    enum Kind { Back, Central, Front } kind;
+    double from, to, surface, top;
+    float q;
+};
+// The blocks of the surcharges that are not 0: back, central, front.
+std::vector<SurchargeBlock> loadedBlocks(const WallFigure& w);
+
 // The figure as the drawing draws it, at the scale its step before it set (figureScale).
 WallFigure drawnFigure(const Program& p);
 
@@ -72,9 +82,12 @@ std::optional<std::pair<double, double>> centralCaptionLeaderWay(const WallFigur
 
 // The outline of a part (1 to 8) on the page, whose number stands inside it.
 std::vector<Spot> partOutline(const WallFigure& w, int part);
-// The numbers of the parts drawn, in order (or backwards), each inside its outline or
-// beside it with a leader, outside the other parts.
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels,
-                      bool backwards = false);
+// The number of a part (1 to 8) as the drawing and the table print it.
+const char* partDigit(int part);
+// The numbers of the parts `now`, in that order, of the parts drawn, each inside its
+// outline or beside it with a leader, outside the other parts; low in their parts, if
+// asked, to leave their middles to the figures printed after them.
+void printPartNumbers(const WallFigure& w, const std::vector<int>& drawn, const std::vector<int>& now,
+                      FigureLabels& labels, bool low = false);
 
 }  // namespace page

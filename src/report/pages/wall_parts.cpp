@@ -1,8 +1,8 @@
 // The part numbers ① to ⑧ of the wall drawing on report page 2, each inside the outline of
-// its part, or beside it with a leader where the part is too small to hold it.
+// its part, or beside it with a leader where the part cannot hold it.
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -63,52 +63,29 @@ Spot numberSpot(const WallFigure& w, int part) {
     }
 }
 
-// A point inside the part for its leader: its middle, or, where that lies outside a part
-// of another shape, the mean of its corners.
-Spot leaderPoint(const std::vector<Spot>& outline, Spot middle) {
-    if (inside(outline, middle)) return middle;
+// The mean of an outline's corners.
+Spot meanOf(const std::vector<Spot>& outline) {
     Spot mean{0, 0};
-    for (const Spot& c : outline) mean = {mean.x + c.x, mean.y + c.y};
-    return {mean.x / double(outline.size()), mean.y / double(outline.size())};
+    for (const Spot& c : outline) mean = {mean.x + c.x / double(outline.size()), mean.y + c.y / double(outline.size())};
+    return mean;
 }
 
-// How far a number at a spot may move and still stand in the outline.
-double reachWithin(const std::vector<Spot>& outline, Spot spot) {
-    double reach = 0;
-    for (const Spot& c : outline) reach = std::max({reach, std::fabs(c.x - spot.x), std::fabs(c.y - spot.y)});
-    return reach;
-}
-
-Box boundsOf(const std::vector<Spot>& outline) {
-    Box b{outline.front().x, outline.front().y, outline.front().x, outline.front().y};
-    for (const Spot& c : outline) b = {std::min(b.left, c.x), std::min(b.top, c.y), std::max(b.right, c.x),
-                                       std::max(b.bottom, c.y)};
-    return b;
-}
-
-double distanceToSegment(Spot p, const Segment& s) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
-    const double t = length2 == 0 ? 0 : std::clamp(((p.x - s.x1) * dx + (p.y - s.y1) * dy) / length2, 0.0, 1.0);
-    return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
-}
-
-double distanceToEdges(const std::vector<Spot>& outline, Spot p) {
-    double d = std::numeric_limits<double>::infinity();
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
-        d = std::min(d, distanceToSegment(p, {outline[j].x, outline[j].y, outline[i].x, outline[i].y}));
-    return d;
-}
+// A point a leader may start from, and how far it lies inside its part.
+struct Start {
+    Spot at;
+    double depth;
+};
 
 // Points a leader may start from: well inside the part, as deep as a thin part allows, so
 // that a leader plainly ends in it. A sliver that no point of the grid lies well inside is
 // searched on finer grids, down to under half a twip, for the points deepest in it;
-// failing that, its middle or the mean of its corners.
-std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
+// failing that, its middle, or where that lies outside, the mean of its corners.
+std::vector<Start> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
     constexpr double kGrid = 30, kFinest = 0.4, kDepth = 45, kLeast = 3;
     // A grid finer than this many points is not searched.
     constexpr double kMostPoints = 200000;
     const Box b = boundsOf(outline);
-    std::vector<std::pair<Spot, double>> points;
+    std::vector<Start> points;
     double deepest = 0;
     for (double grid = kGrid; grid >= kFinest; grid /= 2) {
         if ((b.right - b.left) * (b.bottom - b.top) / (grid * grid) > kMostPoints) break;
@@ -125,73 +102,18 @@ std::vector<Spot> leaderStarts(const std::vector<Spot>& outline, Spot middle) {
     }
     // Well inside, or in a sliver that no point lies well inside, as deep as it allows.
     const double least = std::min(kDepth, std::max(0.6 * deepest, std::min(deepest, kLeast)));
-    std::vector<Spot> starts;
-    for (const auto& [p, depth] : points)
-        if (depth > 0 && depth >= least) starts.push_back(p);
+    std::vector<Start> starts;
+    for (const Start& p : points)
+        if (p.depth > 0 && p.depth >= least) starts.push_back(p);
     // A long part has many: every few of them do.
-    const size_t every = starts.size() / 60 + 1;
-    std::vector<Spot> kept;
+    const size_t every = starts.size() / 30 + 1;
+    std::vector<Start> kept;
     for (size_t i = 0; i < starts.size(); i += every) kept.push_back(starts[i]);
-    if (kept.empty()) kept.push_back(leaderPoint(outline, middle));
-    return kept;
-}
-
-// Where a part holds a number of ink w by h with the most room about it, its ink kept a
-// line's margin off the outline: the top left of the ink. Rows of the outline every few
-// twips, each giving the stretch between its outermost crossings of the outline.
-std::optional<Spot> roomiestPlace(const std::vector<Spot>& outline, double w, double h) {
-    constexpr double kRow = 3;
-    const double m = kLineMargin + 1;
-    const Box b = boundsOf(outline);
-    auto across = [&](double y) -> std::optional<std::pair<double, double>> {
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const Spot p = outline[i], q = outline[j];
-            if ((p.y > y) == (q.y > y)) continue;
-            const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
-        if (!(lo < hi)) return std::nullopt;
-        return std::make_pair(lo, hi);
-    };
-    std::optional<Spot> best;
-    double most = 0;
-    for (double top = b.top + m; top + h + m <= b.bottom; top += kRow) {
-        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
-        bool held = true;
-        for (double y = top - m; held; y = std::min(y + kRow, top + h + m)) {
-            const auto row = across(y);
-            held = row.has_value();
-            if (held) {
-                lo = std::max(lo, row->first);
-                hi = std::min(hi, row->second);
-                held = hi - lo >= w + 2 * m;
-            }
-            if (y >= top + h + m) break;
-        }
-        if (held && (!best || hi - lo > most)) {
-            best = Spot{(lo + hi - w) / 2, top};
-            most = hi - lo;
-        }
+    if (kept.empty()) {
+        const Spot at = inside(outline, middle) ? middle : meanOf(outline);
+        kept.push_back({at, distanceToEdges(outline, at)});
     }
-    return best;
-}
-
-// A point a leader may start from, and how far it lies inside its part.
-struct Start {
-    Spot at;
-    double depth;
-};
-
-// Where a leader from the part starts when the label stands further off: its middle, or
-// where that lies on or near its outline (a sliver of a part), the deepest start.
-Spot anchorIn(const std::vector<Spot>& outline, Spot middle, const std::vector<Start>& starts) {
-    const auto deepest = std::max_element(starts.begin(), starts.end(),
-                                          [](const Start& a, const Start& b) { return a.depth < b.depth; });
-    if (deepest == starts.end()) return leaderPoint(outline, middle);
-    if (inside(outline, middle) && distanceToEdges(outline, middle) >= deepest->depth / 2) return middle;
-    return deepest->at;
+    return kept;
 }
 
 // How near two segments come: nought where they cross.
@@ -201,13 +123,13 @@ double segmentsApart(const Segment& a, const Segment& b) {
                      distanceToSegment({b.x1, b.y1}, a), distanceToSegment({b.x2, b.y2}, a)});
 }
 
-// Whether a leader runs into another part or over one of its lines: across an edge, or
-// nearer one than `clearance` (past a corner where that part's line meets its own part's,
-// which reads as crossing it).
-bool intoOther(const Segment& leader, const std::vector<std::vector<Spot>>& others, double clearance) {
+// Whether a leader runs into one of the outlines or over one of its lines: across an edge,
+// or nearer one than `clearance` (past a corner where another part's line meets its own
+// part's, which reads as crossing it).
+bool into(const Segment& leader, const std::vector<std::vector<Spot>>& outlines, double clearance) {
     const double left = std::min(leader.x1, leader.x2) - clearance, right = std::max(leader.x1, leader.x2) + clearance;
     const double top = std::min(leader.y1, leader.y2) - clearance, bottom = std::max(leader.y1, leader.y2) + clearance;
-    for (const std::vector<Spot>& o : others)
+    for (const std::vector<Spot>& o : outlines)
         for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
             // Most edges lie wholly to one side of the leader.
             if (std::max(o[i].x, o[j].x) < left || std::min(o[i].x, o[j].x) > right ||
@@ -218,12 +140,16 @@ bool intoOther(const Segment& leader, const std::vector<std::vector<Spot>>& othe
     return false;
 }
 
-// How far from its part a number beside it may stand, twips; and what standing below the
-// base costs, where there is room above or beside.
+// How far from its part a number beside it may stand, and how far along it from its middle,
+// twips.
 constexpr double kBesideReach = 700;
-// A leader shorter than this would not be seen.
+constexpr double kAlongPart = 1000;
+// A leader shorter than this would not be seen; a place is joined to its part by one of
+// this many shortest leaders or not at all.
 constexpr double kShortestLeader = 30;
-constexpr double kBelowBaseCost = 5000;
+constexpr size_t kLeadersTried = 8;
+// A point this far past an edge of a part lies in what meets it there.
+constexpr double kJustPast = 2;
 
 }  // namespace
 
@@ -252,91 +178,178 @@ std::vector<Spot> partOutline(const WallFigure& w, int part) {
 
 namespace {
 
-// Whether a part has room for its number above or beside it: every part but a strip of the
-// slab (③, ④, ⑤) whose top another part covers (the fill, the back or the front soil),
-// however thin: a leader up from the strip would cross that part's lines.
-constexpr double kJustAbove = 2;
-bool roomAboveOrBeside(const WallFigure& w, int part, const std::vector<int>& parts) {
+// The top of a part that stands on the slab or on the base (the slab's strips ③ ④ ⑤, the
+// central fill ⑥), nudged up, and the bottom of a part that stands on the slab (the fill
+// and the soils), nudged down: where another part or a surcharge's hatching lies there, a
+// number cannot stand above the part without a leader across it.
+std::optional<Spot> justAbove(const WallFigure& w, int part) {
     const double Ht = w.Ht, slabTop = w.Y(Ht - w.t);
-    Spot top;
-    if (part == 3) top = {(w.X(w.Lt + w.b1b) + w.X(double(w.B) - w.Lh - w.b2b)) / 2, slabTop};
-    else if (part == 4) top = {(w.X(double(w.B) - w.Lh) + w.X(w.B)) / 2, (slabTop + w.Y(Ht - w.th)) / 2};
-    else if (part == 5) top = {w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2};
-    else return true;
-    const Spot above{top.x, top.y - kJustAbove};
-    return std::none_of(parts.begin(), parts.end(),
-                        [&](int other) { return other != part && inside(partOutline(w, other), above); });
+    const double span = (w.X(w.Lt + w.b1b) + w.X(double(w.B) - w.Lh - w.b2b)) / 2;
+    switch (part) {
+        case 3: return Spot{span, slabTop - kJustPast};
+        case 4: return Spot{(w.X(double(w.B) - w.Lh) + w.X(w.B)) / 2, (slabTop + w.Y(Ht - w.th)) / 2 - kJustPast};
+        case 5: return Spot{w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2 - kJustPast};
+        case 6: return Spot{span, w.Y(Ht - w.t - w.hc) - kJustPast};
+        default: return std::nullopt;
+    }
+}
+std::optional<Spot> justBelow(const WallFigure& w, int part) {
+    const double Ht = w.Ht, slabTop = w.Y(Ht - w.t);
+    switch (part) {
+        case 6: return Spot{(w.X(w.Lt + w.b1b) + w.X(double(w.B) - w.Lh - w.b2b)) / 2, slabTop + kJustPast};
+        case 7: return Spot{w.X(double(w.B) - w.Lh / 2.0), (slabTop + w.Y(Ht - w.th)) / 2 + kJustPast};
+        case 8: return Spot{w.X(w.Lt / 2.0), (slabTop + w.Y(Ht - w.tt)) / 2 + kJustPast};
+        default: return std::nullopt;
+    }
 }
 
-}  // namespace
 
-void printPartNumbers(const WallFigure& w, const std::vector<int>& parts, FigureLabels& labels, bool backwards) {
-    static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
-    const double base = w.Y(w.Ht);
-    std::vector<int> inOrder = parts;
-    if (backwards) std::reverse(inOrder.begin(), inOrder.end());
-    for (int part : inOrder) {
-        const std::vector<Spot> outline = partOutline(w, part);
-        // The other parts a leader keeps out of: all but one that holds this part (the
-        // wedge of back soil between the virtual back face and a rear wall leaning over it,
-        // whose area counts below nought, lies in the wall: only through it is it reached).
-        Spot mean{0, 0};
-        for (const Spot& c : outline) mean = {mean.x + c.x / double(outline.size()), mean.y + c.y / double(outline.size())};
-        std::vector<std::vector<Spot>> all, others;
+// One part's number and the outlines that its place and its leader keep out of.
+class PartNumber {
+public:
+    PartNumber(const WallFigure& w, int part, const std::vector<int>& parts) : part_(part), outline_(partOutline(w, part)) {
+        // A leader keeps out of all other parts but one that holds this one (the wedge of
+        // back soil between the virtual back face and a rear wall leaning over it, whose
+        // area counts below nought, lies in the wall: only through it is it reached).
+        const Spot mean = meanOf(outline_);
+        const std::optional<Spot> above = justAbove(w, part), below = justBelow(w, part);
         for (int other : parts) {
-            all.push_back(partOutline(w, other));
-            if (other != part && !inside(all.back(), mean)) others.push_back(all.back());
+            std::vector<Spot> o = partOutline(w, other);
+            if (other != part && below && inside(o, *below)) beneath_ = o;
+            else if (other != part && !inside(o, mean)) others_.push_back(o);
+            if (other != part && above && inside(o, *above)) covered_ = true;
+            all_.push_back(std::move(o));
         }
+        // A surcharge's hatching covers it too.
+        const std::vector<SurchargeBlock> blocks = loadedBlocks(w);
+        auto inHatching = [&](Spot p) {
+            return std::any_of(blocks.begin(), blocks.end(),
+                               [&](const SurchargeBlock& b) { return p.x > b.from && p.x < b.to && p.y > b.top && p.y < b.surface; });
+        };
+        if (above && inHatching(*above)) covered_ = true;
+        // Closed in where just past each of its edges but the base there is another part or
+        // a hatching: its number then stands under the base or nowhere.
+        base_ = w.Y(w.Ht);
+        closedIn_ = true;
+        for (size_t i = 0, j = outline_.size() - 1; i < outline_.size() && closedIn_; j = i++) {
+            const Spot a = outline_[j], b = outline_[i];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length == 0 || (a.y == base_ && b.y == base_)) continue;
+            const Spot mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+            Spot past{mid.x - (b.y - a.y) / length * kJustPast, mid.y + (b.x - a.x) / length * kJustPast};
+            if (inside(outline_, past)) past = {2 * mid.x - past.x, 2 * mid.y - past.y};
+            closedIn_ = inHatching(past) || std::any_of(parts.begin(), parts.end(), [&](int other) {
+                            return other != part && inside(partOutline(w, other), past);
+                        });
+        }
+        withBeneath_ = others_;
+        if (beneath_) withBeneath_.push_back(*beneath_);
+        middle_ = partMiddle(w, part);
+    }
+
+    // low: the number stands as low in its part as it can, nearest its spot.
+    Label label(const WallFigure& w, const FigureLabels& labels, bool low) const {
         Label l;
-        l.lines = {{kDigits[part], 0, 0}};
-        l.spots = {numberSpot(w, part)};
-        l.reach = std::min(l.reach, reachWithin(outline, l.spots.front()));
-        // The ink of the number within the text set at a spot (FigureLabels measures it so).
+        l.lines = {{partDigit(part_), 0, 0}};
+        l.spots = {numberSpot(w, part_)};
         const double em = labels.textHeight();
-        if (const std::optional<Spot> roomiest = roomiestPlace(outline, labels.width(kDigits[part]), em * 0.8))
-            l.exactSpots = {{roomiest->x, roomiest->y - em / 10}};
-        l.home = insideOutline(outline);
-        // Where the part cannot hold it: just outside it, in no part, with a short leader
-        // from well inside the part that runs into no other part; under the base only
-        // where nothing above or beside will do.
-        const Box bounds = boundsOf(outline);
-        l.besideArea = Box{bounds.left - kBesideReach, bounds.top - kBesideReach, bounds.right + kBesideReach,
-                           bounds.bottom + kBesideReach};
-        l.besideOf = bounds;
-        std::vector<Start> starts;
-        for (const Spot& at : leaderStarts(outline, partMiddle(w, part)))
-            starts.push_back({at, distanceToEdges(outline, at)});
-        const bool roomAbove = roomAboveOrBeside(w, part, parts);
-        l.besideJoin = [all, others, starts, base, roomAbove](const Box& ink,
-                                                    const Label::ClearLines& clear) -> std::optional<Label::Beside> {
+        if (low) l.spots.front().y = boundsOf(outline_).bottom - kLineMargin - em + em / 10;
+        l.home = insideOutline(outline_);
+        // Where the part cannot hold it: just outside it, in no part and not over a
+        // hatching, with a short leader from well inside the part that runs into no other
+        // part and through no hatching; under the base only where nothing above or beside
+        // will do, its leader up through the slab under its part where that is the only way.
+        // Beside a long part, near its middle.
+        const Box whole = boundsOf(outline_);
+        const Box bounds{std::max(whole.left, middle_.x - kAlongPart), std::max(whole.top, middle_.y - kAlongPart),
+                         std::min(whole.right, middle_.x + kAlongPart), std::min(whole.bottom, middle_.y + kAlongPart)};
+        const double left = bounds.left - kBesideReach, right = bounds.right + kBesideReach;
+        const Box aboveBase{left, bounds.top - kBesideReach, right, base_};
+        const Box underBase{left, base_, right, std::max(whole.bottom, base_) + kBesideReach + em};
+        l.beside = Label::Beside{closedIn_ ? std::vector<Box>{underBase} : std::vector<Box>{aboveBase, underBase}, bounds,
+                                 join()};
+        // Further off only where that finds no place: it reads amiss anywhere there.
+        l.away = Label::Away{anchor(), std::nullopt, [](const Box&) { return false; }};
+        return l;
+    }
+
+private:
+    // The shortest leader from a start that keeps as far off the other parts' lines as a
+    // line keeps from a label (from a sliver of a part, half as far as its start keeps from
+    // the part's own lines) and runs past the other labels and leaders.
+    std::function<std::optional<Label::Leader>(const Box&, const Label::ClearLines&)> join() const {
+        // The starts are looked for only when a number first has to stand beside its part.
+        auto starts = std::make_shared<std::optional<std::vector<Start>>>();
+        return [this, starts](const Box& ink, const Label::ClearLines& clear) -> std::optional<Label::Leader> {
             const Spot middle{ink.midX(), ink.midY()};
-            if (std::any_of(all.begin(), all.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
+            if (std::any_of(all_.begin(), all_.end(), [&](const std::vector<Spot>& o) { return inside(o, middle); }))
                 return std::nullopt;
-            // The shortest leader from a start that keeps as far off the other parts' lines
-            // as a line keeps from a label, or, from a sliver of a part, half as far as its
-            // start keeps from the part's own lines, and runs past the other labels and
-            // leaders.
+            if (!*starts) *starts = leaderStarts(outline_, middle_);
+            // Under the base, a leader up through the slab under the part, where that is
+            // the only way out of it.
+            const bool underBase = ink.top > base_;
+            const std::vector<std::vector<Spot>>& keepOut = underBase ? others_ : withBeneath_;
             struct Candidate {
                 Segment leader;
                 double length, clearance;
             };
             std::vector<Candidate> candidates;
-            candidates.reserve(starts.size());
-            for (const Start& start : starts) {
+            candidates.reserve((*starts)->size());
+            for (const Start& start : **starts) {
                 const Segment leader = leaderTo(start.at, ink);
-                candidates.push_back({leader, std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1),
-                                      std::min(kLineMargin, start.depth / 2)});
+                const double dx = leader.x2 - leader.x1, dy = leader.y2 - leader.y1;
+                const double length = std::sqrt(dx * dx + dy * dy);
+                if (length >= kShortestLeader)
+                    candidates.push_back({leader, length, std::min(kLineMargin, start.depth / 2)});
             }
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
-            for (const Candidate& c : candidates)
-                if (c.length >= kShortestLeader && !intoOther(c.leader, others, c.clearance) && clear({c.leader}))
-                    return Label::Beside{c.leader, ink.top > base ? kBelowBaseCost : 0, {}, ink.top > base && roomAbove};
+            // The few shortest: a place that none of them reaches clear is no place beside.
+            const size_t tried = std::min(candidates.size(), kLeadersTried);
+            std::partial_sort(candidates.begin(), candidates.begin() + long(tried), candidates.end(),
+                              [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
+            for (size_t i = 0; i < tried; ++i) {
+                const Candidate& c = candidates[i];
+                if (!into(c.leader, keepOut, c.clearance) && clear({c.leader}))
+                    return Label::Leader{c.leader, 0, {}, underBase && !covered_};
+            }
             return std::nullopt;
         };
-        l.strict = true;
-        l.anchor = anchorIn(outline, partMiddle(w, part), starts);
-        labels.print(l);
+    }
+
+    // Where a leader from the part starts when the number stands further off: its middle,
+    // where that lies well inside it, or the deepest start (a sliver of a part).
+    Spot anchor() const {
+        constexpr double kWellInside = 45;
+        if (inside(outline_, middle_) && distanceToEdges(outline_, middle_) >= kWellInside) return middle_;
+        const std::vector<Start> starts = leaderStarts(outline_, middle_);
+        return std::max_element(starts.begin(), starts.end(), [](const Start& a, const Start& b) {
+                   return a.depth < b.depth;
+               })->at;
+    }
+
+    int part_;
+    std::vector<Spot> outline_;
+    // Every part's outline (where no number stands beside its own part); the outlines a leader keeps out of, and with them the part under this one,
+    // if any, which only a leader to under the base runs through.
+    std::vector<std::vector<Spot>> all_, others_, withBeneath_;
+    std::optional<std::vector<Spot>> beneath_;
+    // Whether another part or a hatching covers the part's top, or closes it in all round.
+    bool covered_ = false, closedIn_ = false;
+    double base_ = 0;
+    Spot middle_{0, 0};
+};
+
+}  // namespace
+
+const char* partDigit(int part) {
+    static const char* const kDigits[] = {"", "①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
+    return kDigits[part];
+}
+
+void printPartNumbers(const WallFigure& w, const std::vector<int>& drawn, const std::vector<int>& now,
+                      FigureLabels& labels, bool low) {
+    for (int part : now) {
+        const PartNumber number(w, part, drawn);
+        labels.print(number.label(w, labels, low));
     }
 }
 

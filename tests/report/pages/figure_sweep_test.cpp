@@ -4,7 +4,9 @@
 // one no text of a figure overlaps another or is crossed by a line, every text stays in
 // its figure's band, and the row of the overall width holds its figure alone. Over walls
 // of the sizes designed every day the figures also read as a checker reads them: each
-// figure on its own length, each part number in its part, each caption over its load.
+// figure on its own length, each part number in its part wherever it holds it, else on a
+// leader that touches no figure, none over a surcharge's hatching, each caption over its
+// load.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -78,11 +80,10 @@ screen_input::Texts generatedWall(Dice& d) {
 
 // A wall of the sizes designed every day: 1 to 5.5 m high, walls 0.2 to 0.55 m thick at
 // the top of a 0.3 to 0.6 m slab, inner spans 0.8 to 2.5 m, toe and heel 0.3 to 0.8 m or
-// none, the central fill and the surcharges of any depth the walls hold. The
-// tall walls with deep fills in a narrow span crowd their labels most. (Over 6 m with a
-// span under a metre, the figure is drawn so small that the five figures of the row under
-// the base need a third step, which that row does not have: one of them may stand under
-// it without a leader.)
+// none, the central fill and the surcharges of any depth the walls hold. The tall walls
+// with deep fills in a narrow span crowd their labels most. (Taller walls on narrow bases
+// are drawn so small that the row under the base takes a third step: the crowded walls
+// hold one.)
 screen_input::Texts designedWall(Dice& d) {
     const double heights[] = {1.0, 1.6, 2.4, 3.2, 4.0, 4.8, 5.5};
     const double slabs[] = {0.3, 0.35, 0.4, 0.45, 0.5, 0.6};
