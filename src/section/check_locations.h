@@ -60,6 +60,9 @@ struct CheckLocation {
     // The slab centre carries bending only: no bond line and no τc.
     bool shear;
 
+    // The upright wall's earth pressure takes the section screen's KA and the height of the
+    // surcharge inertia; no other location reads either.
+    constexpr bool takesSectionKa() const { return member == SectionMember::Wall; }
     // Only a location whose forces need a ground reaction can be refused: judged NG
     // because the reaction of the current stability result gives it no forces.
     constexpr bool mayBeRefused() const { return reaction != ReactionNeeded::None; }

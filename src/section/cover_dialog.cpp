@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -92,6 +93,12 @@ std::array<Form22::MemberRow, 5> Form22::memberRows() {
         {SectionMember::Toe, lbl13, txt5, lbl14},
         {SectionMember::Key, lbl15, txt6, lbl16},
     }};
+}
+
+plat::TextBox& Form22::coverBox(SectionMember member) {
+    for (const MemberRow& m : memberRows())
+        if (m.member == member) return m.box;
+    throw std::out_of_range("no cover box for the member");
 }
 
 void Form22::matchRowsToMembers() {

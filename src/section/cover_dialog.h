@@ -53,6 +53,8 @@ public:
     // The cover boxes with their bounds and messages; a box takes part while the wall has
     // its member.
     std::vector<BoundedBox> boundedBoxes();
+    // The box of the member's cover.
+    plat::TextBox& coverBox(SectionMember member);
     // Before each opening: the heel, toe and key rows are offered only for the members
     // that exist.
     void matchRowsToMembers();

@@ -1,5 +1,6 @@
 #include "section/section_bounds.h"
 
+#include <algorithm>
 #include <string>
 
 #include "conditions/condition_boxes.h"
@@ -16,14 +17,20 @@ void bringSectionsToFront(Program& program) {
     showScreenAlone(program, sections, [&sections] { sections.layOutForWall(); });
 }
 
-// A cover of a member the wall has, as the cover dialog holds it: one that the dialog was
-// left with empty takes the rows' covers and is not judged.
-std::vector<BoundedBox> coverRules(Program& program) {
+bool among(const std::vector<int>& locs, int loc) { return std::find(locs.begin(), locs.end(), loc) != locs.end(); }
+
+
+// The covers of the members of the locations, as the cover dialog holds them: one that the
+// dialog was left with empty takes the rows' covers and is not judged.
+std::vector<BoundedBox> coverRules(Program& program, const std::vector<int>& locs) {
     auto* dialog = static_cast<Form22*>(program.find(Form22::kName));
     if (!dialog) return {};
     Form22& covers = *dialog;
     std::vector<BoundedBox> rules = givenOnly(covers.boundedBoxes());
     for (BoundedBox& rule : rules) {
+        rule.applies = rule.applies && std::any_of(locs.begin(), locs.end(), [&](int loc) {
+                           return rule.box == &covers.coverBox(checkLocationOf(loc).member);
+                       });
         // The dialog of the section screen, which is where the user goes on from.
         rule.bringUp = [&program, &covers] {
             bringSectionsToFront(program);
@@ -55,18 +62,22 @@ std::vector<BoundedBox> designSpacingBoxes(Form7& screen) {
 
 namespace {
 
-// The covers, then the section screen's own boxes and, with `spacings`, its rows'.
-void appendSectionRules(Program& program, std::vector<BoundedBox>& rules, bool spacings) {
-    appendRules(rules, coverRules(program));
+// What the locations read, after the stability inputs: the covers of their members, then
+// the upright wall's KA and inertia height and, with `spacings`, the rows' design spacings.
+void appendSectionRules(Program& program, std::vector<BoundedBox>& rules, const std::vector<int>& locs,
+                        bool spacings) {
+    appendRules(rules, coverRules(program, locs));
     // A section screen not yet opened holds nothing to judge.
     auto* sections = static_cast<Form7*>(program.find(Form7::kName));
     if (!sections) return;
-    std::vector<BoundedBox> own = sectionBoundedBoxes(*sections);
+    std::vector<BoundedBox> own;
+    if (std::any_of(locs.begin(), locs.end(), [](int loc) { return checkLocationOf(loc).takesSectionKa(); }))
+        own = sectionBoundedBoxes(*sections);
     if (spacings) {
-        // The rows follow the check locations; a row of a member the wall has not is not judged.
+        // The rows follow the check locations; a row of another location is not judged.
         std::vector<BoundedBox> rows = givenOnly(designSpacingBoxes(*sections));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            rows[i].applies = rows[i].applies && locationPresent(program, kCheckLocations[i].loc);
+            rows[i].applies = rows[i].applies && among(locs, kCheckLocations[i].loc);
         appendRules(own, std::move(rows));
     }
     for (BoundedBox& entry : own) entry.bringUp = [&program] { bringSectionsToFront(program); };
@@ -75,21 +86,23 @@ void appendSectionRules(Program& program, std::vector<BoundedBox>& rules, bool s
 
 }  // namespace
 
-std::vector<BoundedBox> sectionInputRules(Program& program) {
+std::vector<BoundedBox> spacingRules(Program& program, const std::vector<int>& locs) {
     std::vector<BoundedBox> rules = givenOnly(stabilityRules(program));
-    appendSectionRules(program, rules, false);
+    appendSectionRules(program, rules, locs, false);
     return rules;
 }
 
+std::vector<BoundedBox> sectionInputRules(Program& program) { return spacingRules(program, presentLocations(program)); }
+
 std::vector<BoundedBox> sectionRules(Program& program) {
     std::vector<BoundedBox> rules = givenOnly(stabilityRules(program));
-    appendSectionRules(program, rules, true);
+    appendSectionRules(program, rules, presentLocations(program), true);
     return rules;
 }
 
 std::vector<BoundedBox> projectRules(Program& program) {
     std::vector<BoundedBox> rules = conditionRules(program);
     appendRules(rules, ownStabilityRules(program));
-    appendSectionRules(program, rules, true);
+    appendSectionRules(program, rules, presentLocations(program), true);
     return rules;
 }

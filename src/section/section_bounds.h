@@ -13,9 +13,13 @@ std::vector<BoundedBox> sectionBoundedBoxes(Form7& screen);
 // The design spacing of every row, in the order of the rows, each named with its location:
 // a row that takes one asks for it.
 std::vector<BoundedBox> designSpacingBoxes(Form7& screen);
-// What a bar pick reads: the stability inputs that hold a text, the covers of the members
-// the wall has that hold one (the cover dialog opens on a refused one), and the section
-// screen's KA and inertia height.
+// What the required spacings of the locations read, each box once, in the order the user
+// meets them: the stability inputs that hold a text (the result every location is designed
+// from), the covers of their members that the cover dialog holds (it opens on a refused
+// one) and, with the upright wall among them, the section screen's KA and inertia height.
+// A bar pick judges its own location's, a command that computes several rows theirs.
+std::vector<BoundedBox> spacingRules(Program& program, const std::vector<int>& locs);
+// What "応力度計算" reads before the rows' spacings: what every location the wall has reads.
 std::vector<BoundedBox> sectionInputRules(Program& program);
 // What "応力度計算" and the pages read: those, then the design spacings.
 std::vector<BoundedBox> sectionRules(Program& program);

@@ -100,7 +100,9 @@ std::vector<int> Form7::waitingRows() {
 }
 
 // A waiting row is computed as opening computes it: the stress check needs no bar chosen
-// again. A row that cannot be is emptied, and the first reason is told once.
+// again. A row that cannot be is emptied, and the first reason is told once. One that reads
+// a box breaking its rules waits on: the opening named the box, and the section screen's
+// commands that read it name it again.
 bool Form7::spaceWaitingRows() {
     if (txt_ka.text().empty() || !program_.hasResult()) return true;
     const std::vector<int> waiting = waitingRows();

@@ -214,18 +214,22 @@ public:
     // Empties every row that the current inputs refuse or that they would compute
     // differently; rows that still belong to them stay as they are.
     void dropStaleRows();
+    // The row keeps its bar and waits for its spacing: what was computed and checked
+    // for it is emptied.
+    void awaitSpacing(int loc);
     // The rows that hold their bar but show no spacing: an opened project whose refused
     // value was put right since.
     std::vector<int> waitingRows();
     // Every waiting row gets its spacing (see the hand-over); false when one could not,
-    // after the first reason was told.
+    // after the first reason was told, or waits on for a box that breaks its rules.
     bool spaceWaitingRows();
     // Before "応力度計算" reads the rows: the waiting rows computed as the hand-over
     // computes them, and a location the ground reaction gives no forces judged; false, with
     // the step to take told, where they cannot be.
     bool rowsReadyForCheck();
     // Computes the required spacing of each location given; the first problem is told once.
-    void computeSpacings(const std::vector<int>& locs);
+    // A location that reads a box breaking its rules waits with its bar: those are returned.
+    std::vector<int> computeSpacings(const std::vector<int>& locs);
     // The hand-over's section KA; false when no coefficient could be worked out.
     bool takeOverKa();
     // Whether the location can be designed for the current stability result at all.

@@ -22,9 +22,14 @@ using num::store;
 // A bar choice runs its location's procedure; what stops it (no stability result, a
 // member too thin) is told once, and the row waits at its bar list for another choice.
 void runFromList(Program& program, Form7& screen, int loc, plat::ComboBox& bars) {
-    // Every box the spacing is worked out from keeps its rules first; an opening judges
-    // its boxes itself once they are all in place.
-    if (!program.readingProjectLines && refuseFirstBroken(program, sectionInputRules(program))) return;
+    // Every box this location's spacing is worked out from keeps its rules first; a box it
+    // does not read is named by the commands that do. The bar chosen waits for the box to be
+    // put right, with no spacing of another bar beside it. An opening judges its boxes
+    // itself once they are all in place.
+    if (!program.readingProjectLines && refuseFirstBroken(program, spacingRules(program, {loc}))) {
+        screen.awaitSpacing(loc);
+        return;
+    }
     try {
         screen.RequiredSpacing(loc);
     } catch (const num::CalcFault&) {
@@ -95,12 +100,22 @@ void Form7::coversChanged() {
     std::vector<int> withBars;
     for (int loc : presentLocations())
         if (!row(loc).bars.text().empty()) withBars.push_back(loc);
-    computeSpacings(withBars);
+    // A row the new covers cannot reach yet says which box stops it.
+    const std::vector<int> held = computeSpacings(withBars);
+    if (!held.empty()) refuseFirstBroken(program_, spacingRules(program_, held));
 }
 
-void Form7::computeSpacings(const std::vector<int>& locs) {
+std::vector<int> Form7::computeSpacings(const std::vector<int>& locs) {
     std::string firstProblem;
+    // A row that reads a box breaking its rules is not worked out from it: it waits with its
+    // bar for the box to be put right.
+    std::vector<int> held;
     for (int loc : locs) {
+        if (firstBrokenRule(spacingRules(program_, {loc}))) {
+            awaitSpacing(loc);
+            held.push_back(loc);
+            continue;
+        }
         try {
             RequiredSpacing(loc);
         } catch (const num::CalcFault&) {
@@ -110,6 +125,15 @@ void Form7::computeSpacings(const std::vector<int>& locs) {
         }
     }
     if (!firstProblem.empty()) showFaultMessage(program_, firstProblem.c_str());
+    return held;
+}
+
+void Form7::awaitSpacing(int loc) {
+    Row r = row(loc);
+    if (r.computed.caption().empty()) return;
+    r.computed.setCaption("");
+    for (plat::Label* result : r.results) result->setCaption("");
+    checkOutdated();
 }
 
 void Form7::checkCounts() {
@@ -150,6 +174,12 @@ void Form7::dropStaleRows() {
         if (r.computed.caption().empty()) {
             // Nothing computed yet: a location that the wall refuses loses what was typed.
             if (!rowEmpty(loc) && !designable(loc)) forgetRow(loc);
+            unchanged = false;
+            continue;
+        }
+        // Worked out again only from boxes that keep their rules; until then it waits.
+        if (firstBrokenRule(spacingRules(program_, {loc}))) {
+            awaitSpacing(loc);
             unchanged = false;
             continue;
         }
@@ -306,7 +336,7 @@ void Form7::computeRequiredSpacing(int loc) {
     Program& p = program_;
     Row r = row(loc);
     // 2. The upright wall takes KA as the box shows it, and the inertia height.
-    if (r.member == SectionMember::Wall) {
+    if (r.takesSectionKa()) {
         p.activeCoefficientSection = num::readSingle(txt_ka.text());
         storeSurchargeInertiaHeight();
     }
