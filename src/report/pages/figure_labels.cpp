@@ -544,7 +544,10 @@ std::optional<FigureLabels::Place> FigureLabels::placeBesideIn(const Label& labe
                 if (step == kLeaderStep || d <= kFineReach) places.push_back({d, box});
             }
         std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [d, box] : places) {
+        for (const auto& place : places) {
+            // Named, not a structured binding: the join's lambda takes the box in.
+            const double d = place.first;
+            const Box& box = place.second;
             // Its leader, which stops short of the label by a line's margin, is no shorter
             // than how far the place stands from what the label stands beside, less that.
             if (best && d - kLineMargin - 5 >= bestCost) break;
