@@ -19,7 +19,6 @@ void bringSectionsToFront(Program& program) {
 
 bool among(const std::vector<int>& locs, int loc) { return std::find(locs.begin(), locs.end(), loc) != locs.end(); }
 
-
 // The covers of the members of the locations, as the cover dialog holds them: one that the
 // dialog was left with empty takes the rows' covers and is not judged.
 std::vector<BoundedBox> coverRules(Program& program, const std::vector<int>& locs) {
