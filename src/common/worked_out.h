@@ -10,15 +10,15 @@
 // figure whose inputs hold the values it was worked out from stands, and one withdrawn on
 // the way (the "3" of a φ of 35 typed again) is given back, with the way it was worked
 // out, once its inputs hold those values again while its box was not typed into since.
-// The screen keeps what the rule remembers in a FigureMemory.
+// What is remembered of each figure is kept by box in the screen's Keeping
+// (common/keeping.h), whose one rule decides what comes back.
 #pragma once
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/invalidation.h"
+#include "common/keeping.h"
 
 struct WorkedOutFigure {
     // The box it is shown in, by the name the screen's tables use for it.
@@ -42,51 +42,22 @@ struct WorkedOutFigure {
     std::function<std::string()> text = nullptr;
 };
 
-// What the rule remembers of each figure of one screen, by its box: the inputs it was last
-// worked out from and its text then, and what a withdrawal or a typing over gave up. A
-// figure it knows nothing of (never worked out on this screen's watch) follows as before:
-// any change of an input withdraws it for good.
-class FigureMemory {
-public:
-    // The figure was worked out (by its button, or following at once) from its inputs as
-    // they hold now, or stands worked out from them (an opened project).
-    void workedOut(const WorkedOutFigure& figure);
-    // The figure's own box was typed into. A withdrawn figure is gone for good. One that
-    // stands is made a typed one by `keepAsTyped`, which returns how to make it worked out
-    // again: that is done should the box be typed back to the figure's text while its inputs
-    // hold the values it was worked out from. False when the typing made it worked out again.
-    bool typedInto(const WorkedOutFigure& figure, const std::function<GiveBack()>& keepAsTyped);
-    // The figure is given otherwise now (chosen typed, emptied with its load case): nothing
-    // of it is given back.
-    void forget(const std::string& box);
-    // The input whose change withdrew the figure that was worked out in the box, while the box
-    // is still waiting for it; none otherwise.
-    std::optional<std::string> withdrawnBy(const std::string& box) const;
-
-private:
-    friend void followInput(const std::vector<WorkedOutFigure>&, const std::string&, FigureMemory*);
-    enum class State { Standing, Withdrawn, TypedOver };
-    struct Entry {
-        std::map<std::string, std::string> builtOn;
-        std::string text;
-        State state = State::Standing;
-        std::string withdrawnBy;
-        GiveBack giveBack;
-    };
-    static std::map<std::string, std::string> inputsNow(const WorkedOutFigure& figure);
-    // A figure worked out from its inputs as they hold now, standing.
-    bool stands(const WorkedOutFigure& figure) const;
-    void withdrawn(const WorkedOutFigure& figure, const std::string& input, GiveBack giveBack);
-    // The figure withdrawn, its inputs back at the values it was worked out from, its box
-    // not typed into: given back. True when it was.
-    bool givenBack(const WorkedOutFigure& figure);
-
-    std::map<std::string, Entry> entries_;
-};
+// The figure was worked out (by its button, or following at once) from its inputs as they
+// hold now, or stands worked out from them (an opened project). A figure the memory knows
+// nothing of (never worked out on this screen's watch) follows as before: any change of
+// an input withdraws it for good.
+void workedOut(Keeping& memory, const WorkedOutFigure& figure);
+// The figure's own box was typed into. A withdrawn figure is gone for good. One that stands
+// is made a typed one by `keepAsTyped`, which returns how to make it worked out again: that
+// is done should the box be typed back to the figure's text while its inputs hold the
+// values it was worked out from. False when the typing left it worked out (typed back).
+bool typedInto(Keeping& memory, const WorkedOutFigure& figure, const std::function<GiveBack()>& keepAsTyped);
+// The input whose change withdrew the figure that was worked out in the box, while the box
+// is still waiting for it; none otherwise.
+std::optional<std::string> withdrawnBy(const Keeping& memory, const std::string& box);
 
 // The input named changed: each figure worked out from it is worked out again where it
 // can be and withdrawn where it cannot, unless its inputs hold the values it was worked out
 // from; one withdrawn earlier whose inputs hold those values again is given back; and the
 // figures worked out from those follow in turn. Without a memory nothing is remembered.
-void followInput(const std::vector<WorkedOutFigure>& figures, const std::string& input,
-                 FigureMemory* memory = nullptr);
+void followInput(const std::vector<WorkedOutFigure>& figures, const std::string& input, Keeping* memory = nullptr);

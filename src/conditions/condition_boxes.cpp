@@ -35,16 +35,6 @@ const ConditionBox kBoxes[] = {
 };
 // clang-format on
 
-// What the screen works out, from what: μ from φB; δ from φ and θk; KA from φ, δ and, in
-// the seismic case, the coefficients and the method.
-const FigureRow kFigures[] = {
-    {.box = &Form3::txt9, .from = {&Form3::txt11}, .followsAtOnce = true},
-    {.box = &Form3::txt10, .from = {&Form3::txt8}, .seismic = true, .shown = "0.00",
-     .name = "安定計算時の壁面摩擦角δ", .buttonName = "δの「計算する」", .button = &Form3::cmd7},
-    {.box = &Form3::txt15, .from = {&Form3::txt8, &Form3::txt10}, .seismic = true,
-     .name = "主働土圧係数KA", .buttonName = "KAの「計算する」", .button = &Form3::cmd6},
-};
-
 }  // namespace
 
 std::span<const ConditionBox> conditionBoxes() { return kBoxes; }
@@ -55,10 +45,8 @@ const ConditionBox& conditionBox(plat::TextBox Form3::*box) {
     throw std::logic_error("no row of the conditions screen for the box");
 }
 
-std::span<const FigureRow> figureRows() { return kFigures; }
-
 const FigureRow* figureRow(const Form3& screen, const plat::TextBox& box) {
-    for (const FigureRow& row : kFigures)
+    for (const FigureRow& row : figureRows())
         if (&(screen.*row.box) == &box) return &row;
     return nullptr;
 }

@@ -68,7 +68,8 @@ inline constexpr const char* kSeismicInput = "seismic coefficients";
 inline constexpr const char* kSeismicInputName = "地震時水平荷重の計算方法又は震度";
 
 // A figure the screen works out itself, and what it is worked out from: the figure stands
-// only while these give it (common/worked_out.h; the screen's workedOutFigures).
+// only while these give it (common/worked_out.h; the screen's workedOutFigures). How the
+// screen gives, works out, withdraws and keeps each figure as typed is in its own row.
 struct FigureRow {
     // Where it is shown.
     plat::TextBox Form3::*box = nullptr;
@@ -86,6 +87,24 @@ struct FigureRow {
     const char* name = nullptr;
     const char* buttonName = nullptr;
     plat::CommandButton Form3::*button = nullptr;
+
+    // Whether the box shows the figure as worked out by the program.
+    bool (*workedOut)(const Form3&) = nullptr;
+    // Whether it goes with its inputs when they change; where none, as it is worked out.
+    bool (*follows)(const Form3&) = nullptr;
+    // Works it out into the design values from the boxes as they stand; false where no
+    // formula applies. A calculation fault throws.
+    bool (*compute)(Form3&) = nullptr;
+    // Empties it and gives up how it was given; returns how to give both back.
+    GiveBack (*withdraw)(Form3&) = nullptr;
+    // Makes it a typed one; returns how to make it worked out again (none where choosing
+    // the computing way again works it out at once).
+    GiveBack (*keepAsTyped)(Form3&) = nullptr;
+    // A rule its button judges between one of its inputs and the others beyond that
+    // input's bounds (KA: δ within Mononobe-Okabe's wedge), with the input it names: its
+    // message, empty while it holds.
+    plat::TextBox Form3::*ruledInput = nullptr;
+    std::string (*inputRule)(Form3&, const std::string& name) = nullptr;
 };
 // μ by "tanφ", δ by 計算する and KA by 計算, in the order they follow one another.
 std::span<const FigureRow> figureRows();

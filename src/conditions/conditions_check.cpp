@@ -41,8 +41,8 @@ bool Form3::deriveGivenFigures() {
     Program& p = program_;
     for (const FigureRow& row : figureRows()) {
         plat::TextBox& box = this->*row.box;
-        if (box.text().empty() || !figureWorkedOut(row) || figureGiven(row) == true) continue;
-        withdrawFigure(row);
+        if (box.text().empty() || !row.workedOut(*this) || figureGiven(row) == true) continue;
+        row.withdraw(*this);
         figureMemory_.forget(box.name());
         figuresFollow(box.name());
         stale_.changed(box);

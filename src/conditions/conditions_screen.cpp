@@ -575,7 +575,7 @@ void Form3::cmd6_Click() {
     opt2.setValue(true);
     txt15.setBorderStyle(0);
     txt15.setText(shown);
-    figureMemory_.workedOut(workedOutFigure(ka));
+    workedOut(figureMemory_, workedOutFigure(ka));
     if (!same) stale_.changed(cmd6);
     cmd3.setFocus();
 }
@@ -608,7 +608,7 @@ void Form3::opt6_Click() {
         return;
     }
     try {
-        computeFigure(mu);
+        mu.compute(*this);
     } catch (const num::CalcFault&) {
         notComputed();
         showCannotCompute(program_);
@@ -617,7 +617,7 @@ void Form3::opt6_Click() {
     }
     txt9.setBorderStyle(0);
     txt9.setText(figureText(mu));
-    figureMemory_.workedOut(workedOutFigure(mu));
+    workedOut(figureMemory_, workedOutFigure(mu));
     moveTo(txt9);
     stale_.changed(opt6);
 }

@@ -1,6 +1,7 @@
 // Form3: the design-conditions screen.
 #pragma once
 #include <optional>
+#include <span>
 
 #include "common/entry_bounds.h"
 #include "common/entry_field.h"
@@ -205,6 +206,8 @@ public:
     void Masatu();
 
 private:
+    // The figures' table says how this screen gives each of them.
+    friend std::span<const FigureRow> figureRows();
     void layout();
     void bindHandlers();
     void bindFields();
@@ -219,21 +222,12 @@ private:
     // The steps of a computed KA and δ worked out again from the boxes, then HENSUU;
     // false, told, when the boxes give no values.
     bool deriveGivenFigures();
-    // What each figure of figureRows does: whether the box shows it as worked out, whether
-    // it goes with its inputs (a KA of no way chosen as well), working it out into the
-    // design values (false where no formula applies; a fault throws), its text as the box
-    // shows it, whether the boxes give it, working it out again (μ), withdrawing it,
-    // keeping it as typed.
-    bool figureWorkedOut(const FigureRow& row) const;
+    // Beside what each figure's row of figureRows does: whether it goes with its inputs,
+    // its text as the box shows it, whether the boxes give it, working it out again (μ).
     bool figureFollows(const FigureRow& row) const;
-    bool computeFigure(const FigureRow& row);
     std::string figureText(const FigureRow& row) const;
     std::optional<bool> figureGiven(const FigureRow& row);
     bool workOutFigure(const FigureRow& row);
-    // Both return how to give back what they gave up; μ kept as typed gives nothing back
-    // (with "tanφ" chosen again it is worked out at once).
-    GiveBack withdrawFigure(const FigureRow& row);
-    GiveBack keepFigureAsTyped(const FigureRow& row);
     // What an input of the figures holds now: a box's text, or the seismic input as the
     // dialog and the standard give it.
     std::string figureInput(const std::string& input);
@@ -285,5 +279,5 @@ private:
     const FigureRow* computing_ = nullptr;
     // What the one rule remembers of the figures: what each was worked out from, and what
     // a withdrawal gave up.
-    FigureMemory figureMemory_;
+    Keeping figureMemory_;
 };

@@ -104,7 +104,7 @@ void Form3::cmd7_Click() {
         // θk from the coefficients as the standard chosen now reads them.
         refreshSeismicInput();
         ComputingFigure computing(*this, delta);
-        computeFigure(delta);
+        delta.compute(*this);
     } catch (const num::CalcFault&) {
         showCannotCompute(p);
         return;
@@ -114,7 +114,7 @@ void Form3::cmd7_Click() {
     const bool same = p.deltaComputed == 1 && txt10.text() == shown;
     txt10.setText(shown);
     p.deltaComputed = 1;
-    figureMemory_.workedOut(workedOutFigure(delta));
+    workedOut(figureMemory_, workedOutFigure(delta));
     if (same) return;
 
     // δ of the stability calculation changed: what is worked out from it follows, and
@@ -145,30 +145,77 @@ void Form3::Masatu() {
 
 // ---- the figures worked out from other boxes ----
 
-bool Form3::figureWorkedOut(const FigureRow& row) const {
-    const plat::TextBox& box = this->*row.box;
-    if (&box == &txt9) return opt6.value();
-    if (&box == &txt10) return program_.deltaComputed == 1;
-    return opt2.value();
+// What the screen works out, from what, and how it gives each figure: μ from φB, worked
+// out again at once, "直接入力" chosen when typed over; δ from φ and θk by its button, typed
+// once typed over; KA from φ, δ and, in the seismic case, the coefficients and the method,
+// by its button, "直接入力" chosen when typed over, and one given in no way chosen goes
+// with its inputs too.
+std::span<const FigureRow> figureRows() {
+    static const FigureRow kFigures[] = {
+        {.box = &Form3::txt9, .from = {&Form3::txt11}, .followsAtOnce = true,
+         .workedOut = [](const Form3& s) { return s.opt6.value(); },
+         .compute = [](Form3& s) { s.Masatu(); return true; },
+         .withdraw = [](Form3& s) -> GiveBack {
+             const std::string text = s.txt9.text();
+             s.txt9.setText("");
+             return [&s, text] { s.txt9.setText(text); };
+         },
+         .keepAsTyped = [](Form3& s) -> GiveBack {
+             s.txt9.setBorderStyle(1);
+             s.opt5.setValue(true);
+             return nullptr;
+         }},
+        {.box = &Form3::txt10, .from = {&Form3::txt8}, .seismic = true, .shown = "0.00",
+         .name = "安定計算時の壁面摩擦角δ", .buttonName = "δの「計算する」", .button = &Form3::cmd7,
+         .workedOut = [](const Form3& s) { return s.program_.deltaComputed == 1; },
+         .compute = [](Form3& s) { s.deriveDelta(); return true; },
+         .withdraw = [](Form3& s) -> GiveBack {
+             const std::string text = s.txt10.text();
+             const std::optional<int> computed = s.program_.deltaComputed;
+             s.withdrawComputedDelta();
+             return [&s, text, computed] {
+                 s.txt10.setText(text);
+                 s.program_.deltaComputed = computed;
+             };
+         },
+         .keepAsTyped = [](Form3& s) -> GiveBack {
+             const std::optional<int> computed = s.program_.deltaComputed;
+             s.program_.deltaComputed = 0;
+             return [&s, computed] { s.program_.deltaComputed = computed; };
+         }},
+        {.box = &Form3::txt15, .from = {&Form3::txt8, &Form3::txt10}, .seismic = true,
+         .name = "主働土圧係数KA", .buttonName = "KAの「計算する」", .button = &Form3::cmd6,
+         .workedOut = [](const Form3& s) { return s.opt2.value(); },
+         .follows = [](const Form3& s) { return !s.opt1.value(); },
+         .compute = [](Form3& s) { return s.kaFormula(); },
+         .withdraw = [](Form3& s) -> GiveBack {
+             const std::string text = s.txt15.text();
+             const bool computed = s.opt2.value();
+             s.dropKa();
+             return [&s, text, computed] {
+                 s.txt15.setText(text);
+                 if (computed) s.opt2.setValue(true);
+             };
+         },
+         .keepAsTyped = [](Form3& s) -> GiveBack {
+             const int border = s.txt15.borderStyle();
+             const bool computed = s.opt2.value();
+             s.txt15.setBorderStyle(1);
+             s.opt1.setValue(true);
+             return [&s, border, computed] {
+                 s.txt15.setBorderStyle(border);
+                 s.opt1.setValue(false);
+                 if (computed) s.opt2.setValue(true);
+             };
+         },
+         .ruledInput = &Form3::txt10,
+         .inputRule = [](Form3& s, const std::string& name) { return s.deltaBelowWedgeLimit(name); }},
+    };
+    return kFigures;
 }
 
 bool Form3::figureFollows(const FigureRow& row) const {
-    // A KA given in no way chosen goes with its inputs too: only a typed one stays.
-    if (&(this->*row.box) == &txt15) return !opt1.value();
-    return figureWorkedOut(row);
-}
-
-bool Form3::computeFigure(const FigureRow& row) {
-    const plat::TextBox& box = this->*row.box;
-    if (&box == &txt9) {
-        Masatu();
-        return true;
-    }
-    if (&box == &txt10) {
-        deriveDelta();
-        return true;
-    }
-    return kaFormula();
+    return row.follows ? row.follows(*this) : row.workedOut(*this);
 }
 
 std::string Form3::figureText(const FigureRow& row) const {
@@ -177,7 +224,7 @@ std::string Form3::figureText(const FigureRow& row) const {
 
 std::optional<bool> Form3::figureGiven(const FigureRow& row) {
     try {
-        if (!computeFigure(row)) return std::nullopt;
+        if (!row.compute(*this)) return std::nullopt;
     } catch (const num::CalcFault&) {
         return std::nullopt;
     }
@@ -187,7 +234,7 @@ std::optional<bool> Form3::figureGiven(const FigureRow& row) {
 bool Form3::workOutFigure(const FigureRow& row) {
     if (firstBrokenRule(figureRules(row))) return false;
     try {
-        if (!computeFigure(row)) return false;
+        if (!row.compute(*this)) return false;
     } catch (const num::CalcFault&) {
         return false;
     }
@@ -195,56 +242,9 @@ bool Form3::workOutFigure(const FigureRow& row) {
     return true;
 }
 
-GiveBack Form3::withdrawFigure(const FigureRow& row) {
-    plat::TextBox& box = this->*row.box;
-    const std::string text = box.text();
-    if (&box == &txt9) {
-        txt9.setText("");
-        return [this, text] { txt9.setText(text); };
-    }
-    if (&box == &txt10) {
-        const std::optional<int> computed = program_.deltaComputed;
-        withdrawComputedDelta();
-        return [this, text, computed] {
-            txt10.setText(text);
-            program_.deltaComputed = computed;
-        };
-    }
-    const bool computed = opt2.value();
-    dropKa();
-    return [this, text, computed] {
-        txt15.setText(text);
-        if (computed) opt2.setValue(true);
-    };
-}
-
-GiveBack Form3::keepFigureAsTyped(const FigureRow& row) {
-    const plat::TextBox& box = this->*row.box;
-    if (&box == &txt10) {
-        const std::optional<int> computed = program_.deltaComputed;
-        program_.deltaComputed = 0;
-        return [this, computed] { program_.deltaComputed = computed; };
-    }
-    // μ and KA: the box is the place to type, with "直接入力" chosen.
-    plat::TextBox& typed = this->*row.box;
-    const int border = typed.borderStyle();
-    typed.setBorderStyle(1);
-    if (&box == &txt9) {
-        opt5.setValue(true);
-        return nullptr;
-    }
-    const bool computed = opt2.value();
-    opt1.setValue(true);
-    return [this, border, computed] {
-        txt15.setBorderStyle(border);
-        opt1.setValue(false);
-        if (computed) opt2.setValue(true);
-    };
-}
-
 void Form3::figureTypedOver(const FigureRow& row) {
     plat::TextBox& box = this->*row.box;
-    figureMemory_.typedInto(workedOutFigure(row), [this, &row] { return keepFigureAsTyped(row); });
+    ::typedInto(figureMemory_, workedOutFigure(row), [this, &row] { return row.keepAsTyped(*this); });
     figuresFollow(box.name());
     stale_.changed(box);
 }
@@ -279,7 +279,7 @@ WorkedOutFigure Form3::workedOutFigure(const FigureRow& row) {
     if (row.seismic) figure.from.push_back(kSeismicInput);
     figure.workedOut = [this, &row] { return figureFollows(row); };
     if (row.followsAtOnce) figure.workOut = [this, &row] { return workOutFigure(row); };
-    figure.withdraw = [this, &row] { return withdrawFigure(row); };
+    figure.withdraw = [this, &row] { return row.withdraw(*this); };
     figure.inputValue = [this](const std::string& input) { return figureInput(input); };
     figure.text = [&box] { return box.text(); };
     return figure;
@@ -309,7 +309,7 @@ void Form3::seismicInputChanged() {
 bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
     const FigureRow* row = figureRow(*this, box);
     if (!row || !row->name || !box.text().empty()) return false;
-    const std::optional<std::string> input = figureMemory_.withdrawnBy(box.name());
+    const std::optional<std::string> input = withdrawnBy(figureMemory_, box.name());
     if (!input) return false;
     // The input by the name the bounds messages give it.
     std::string changed = kSeismicInputName;
@@ -322,7 +322,7 @@ bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
 
 void Form3::keepFiguresNoLongerGiven() {
     for (const FigureRow& row : figureRows()) {
-        if ((this->*row.box).text().empty() || !figureWorkedOut(row)) continue;
+        if ((this->*row.box).text().empty() || !row.workedOut(*this)) continue;
         // Inputs that are refused are corrected first; the figure follows their correction.
         if (firstBrokenRule(figureRules(row))) continue;
         // A figure its own box refuses is none the earlier program worked out: it is named
@@ -331,8 +331,8 @@ void Form3::keepFiguresNoLongerGiven() {
         std::erase_if(own, [&](const BoundedBox& entry) { return entry.box != &(this->*row.box); });
         if (firstBrokenRule(own)) continue;
         const std::optional<bool> given = figureGiven(row);
-        if (given == false) keepFigureAsTyped(row);
-        if (given == true) figureMemory_.workedOut(workedOutFigure(row));
+        if (given == false) row.keepAsTyped(*this);
+        if (given == true) workedOut(figureMemory_, workedOutFigure(row));
     }
 }
 
@@ -352,8 +352,8 @@ std::vector<BoundedBox> Form3::figureRules(const FigureRow& row) {
     for (BoundedBox& entry : rules) {
         // A coefficient left empty in the dialog is asked for by the dialog itself.
         if (!figureReads(*this, row, entry.box)) entry.applies = entry.applies && !entry.box->text().empty();
-        if (&(this->*row.box) == &txt15 && entry.box == &txt10)
-            entry.between = [this, name = entry.name] { return deltaBelowWedgeLimit(name); };
+        if (row.inputRule && entry.box == &(this->*row.ruledInput))
+            entry.between = [this, &row, name = entry.name] { return row.inputRule(*this, name); };
     }
     return rules;
 }

@@ -22,7 +22,7 @@ struct Screen {
         bool worked = false;
     };
     std::map<std::string, Shown> boxes{{"F", {"10", true}}, {"G", {"20", true}}};
-    FigureMemory memory;
+    Keeping memory;
 
     WorkedOutFigure figure(const std::string& box, std::vector<std::string> from) {
         WorkedOutFigure f{.box = box, .from = std::move(from)};
@@ -42,7 +42,7 @@ struct Screen {
 
     // Both worked out by their buttons, as the inputs stand.
     void workOutBoth() {
-        for (const WorkedOutFigure& f : figures()) memory.workedOut(f);
+        for (const WorkedOutFigure& f : figures()) workedOut(memory, f);
     }
     void set(const std::string& input, const std::string& value) {
         inputs[input] = value;
@@ -52,7 +52,7 @@ struct Screen {
     // (mode only) when made so.
     void typeInto(const std::string& box, const std::string& text) {
         boxes[box].text = text;
-        memory.typedInto(figure(box, box == "F" ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{"F"}),
+        typedInto(memory, figure(box, box == "F" ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{"F"}),
                          [this, box]() -> GiveBack {
                              boxes[box].worked = false;
                              return [this, box] { boxes[box].worked = true; };
@@ -70,8 +70,8 @@ TEST(WorkedOut, AFigureWithdrawnOnTheWayComesBackWithItsInputs) {
     s.set("a", "3");
     EXPECT_TRUE(s.shows("F", "", false));
     EXPECT_TRUE(s.shows("G", "", false)) << "what is worked out from F follows it";
-    EXPECT_EQ(s.memory.withdrawnBy("F"), "a");
-    EXPECT_EQ(s.memory.withdrawnBy("G"), "F");
+    EXPECT_EQ(withdrawnBy(s.memory, "F"), "a");
+    EXPECT_EQ(withdrawnBy(s.memory, "G"), "F");
     // Another input changes and changes back on the way: nothing comes back early.
     s.set("b", "4");
     s.set("a", "1");
@@ -79,7 +79,7 @@ TEST(WorkedOut, AFigureWithdrawnOnTheWayComesBackWithItsInputs) {
     s.set("b", "2");
     EXPECT_TRUE(s.shows("F", "10", true));
     EXPECT_TRUE(s.shows("G", "20", true));
-    EXPECT_EQ(s.memory.withdrawnBy("F"), std::nullopt);
+    EXPECT_EQ(withdrawnBy(s.memory, "F"), std::nullopt);
     // Standing again, it follows the next change as before.
     s.set("a", "5");
     EXPECT_TRUE(s.shows("F", "", false));
@@ -98,7 +98,7 @@ TEST(WorkedOut, ABoxTypedIntoAfterItsWithdrawalIsTheUsers) {
     s.workOutBoth();
     s.set("a", "3");
     s.typeInto("F", "12");
-    EXPECT_EQ(s.memory.withdrawnBy("F"), std::nullopt);
+    EXPECT_EQ(withdrawnBy(s.memory, "F"), std::nullopt);
     s.typeInto("F", "");
     s.set("a", "1");
     EXPECT_TRUE(s.shows("F", "", false)) << "typed into since: not given back";
@@ -126,7 +126,7 @@ TEST(WorkedOut, AFigureNotRememberedIsWithdrawnForGood) {
     s.set("a", "3");
     s.set("a", "1");
     EXPECT_TRUE(s.shows("F", "", false));
-    EXPECT_EQ(s.memory.withdrawnBy("F"), std::nullopt);
+    EXPECT_EQ(withdrawnBy(s.memory, "F"), std::nullopt);
     Screen t;
     t.inputs["a"] = "3";
     followInput(t.figures(), "a");
