@@ -14,3 +14,9 @@ inline std::string withdrawnFigureMessage(const std::string& input, const std::s
                                           const std::string& button) {
     return input + "が変わったため、計算で求めた" + figure + "を取り消しました。" + button + "で計算し直してください。";
 }
+
+// The hand-over gave another section KA than the one the user typed over: "設計条件または
+// 寸法が変わったため、入力された主働土圧係数KA=0.46をKA=0.512に置き換えました。"
+inline std::string replacedKaMessage(const std::string& typed, const std::string& given) {
+    return "設計条件または寸法が変わったため、入力された主働土圧係数KA=" + typed + "をKA=" + given + "に置き換えました。";
+}

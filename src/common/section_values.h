@@ -76,19 +76,29 @@ struct SectionValues {
     }
 
     // A location the wall does not have holds nothing, as in a fresh program.
-    void clearLocation(int loc) {
-        barName[loc].clear();
-        for (PerLocation<float>* field :
-             {&barArea, &barPerimeter, &rebarCover, &effectiveCover, &memberThickness, &effectiveDepth, &leverArm,
-              &designMoment, &designShear, &loadMoment, &reactionMoment, &loadShear, &reactionShear,
-              &requiredSteelArea, &requiredPerimeter, &barsForArea, &barsForBond, &barsPerMetre, &computedSpacing,
-              &designSpacing, &steelRatio, &neutralAxisRatio, &leverArmRatio, &concreteStress, &rebarStress,
-              &shearStress, &sectionPAX, &sectionDeltaPAX, &wallWeightAbove, &wallWeightArm, &backSoilArm})
-            (*field)[loc] = 0;
-        clearDesignQuantities(loc);
+    void clearLocation(int loc) { takeLocation(SectionValues{}, loc); }
+    // Everything of one location as another set of values holds it (what was kept of a row
+    // given back).
+    void takeLocation(const SectionValues& from, int loc) {
+        barName[loc] = from.barName[loc];
+        for (PerLocation<float> SectionValues::*field : kFloatFields) (this->*field)[loc] = (from.*field)[loc];
+        for (PerLocation<double> SectionValues::*field : kDoubleFields) (this->*field)[loc] = (from.*field)[loc];
     }
 
     // Section earth-pressure coefficient and the surcharge-inertia height of the section design.
     float activeCoefficientSection = 0;
     float sectionSurchargeInertiaHeight = 0;
+
+private:
+    using SV = SectionValues;
+    static constexpr PerLocation<float> SV::*kFloatFields[] = {
+        &SV::barArea,         &SV::barPerimeter,    &SV::rebarCover,        &SV::effectiveCover,   &SV::memberThickness,
+        &SV::effectiveDepth,  &SV::leverArm,        &SV::designMoment,      &SV::designShear,      &SV::loadMoment,
+        &SV::reactionMoment,  &SV::loadShear,       &SV::reactionShear,     &SV::requiredSteelArea, &SV::requiredPerimeter,
+        &SV::barsForArea,     &SV::barsForBond,     &SV::barsPerMetre,      &SV::computedSpacing,  &SV::designSpacing,
+        &SV::steelRatio,      &SV::neutralAxisRatio, &SV::leverArmRatio,    &SV::concreteStress,   &SV::rebarStress,
+        &SV::shearStress,     &SV::sectionPAX,      &SV::sectionDeltaPAX,   &SV::wallWeightAbove,  &SV::wallWeightArm,
+        &SV::backSoilArm,     &SV::soilDepth};
+    static constexpr PerLocation<double> SV::*kDoubleFields[] = {&SV::pressureCosine, &SV::backSoilWeight, &SV::surchargeArm,
+                                                                 &SV::contactLength, &SV::providedSteelArea};
 };

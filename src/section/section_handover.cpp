@@ -42,7 +42,10 @@ void Form7::takeOverFromDimensions() {
 
     if (!takeOverKa()) return;
 
-    // What was designed on an earlier visit stays only while this wall still gives it.
+    // What was designed on an earlier visit stays only while this wall still gives it; a
+    // row a change emptied comes back first where the wall takes again what it was designed
+    // with.
+    giveBackKeptRows();
     dropStaleRows();
     spaceWaitingRows();
 
@@ -134,9 +137,18 @@ bool Form7::rowsReadyForCheck() {
 // writes into the box is no edit of it: the upright wall's rows are compared with the new
 // coefficient by dropStaleRows, as every row is, rather than emptied (a row of an opened
 // project keeps its bar when a refused coefficient is replaced by the one the wall gives).
+// A coefficient the user typed stands while the hand-over gives what it was typed over,
+// and is replaced, with a word, where it gives another.
 bool Form7::takeOverKa() {
+    if (keepsUsersKa()) {
+        if (kaOpened_) kaHandedOver();
+        if (opt1.value()) txt_ka.setBorderStyle(1);
+        txt_ka.setFocus();
+        enableKaChoices();
+        return true;
+    }
+    const std::string users = usersKa() ? txt_ka.text() : std::string();
     const KaMode ka = designChoices(program_).kaMode;
-    kaTypedOverComputed_ = false;
     if (ka == KaMode::Typed) {
         opt1.setValue(true);
         txt_ka.setText(num::format(program_.activeCoefficient, "0.0#"));
@@ -151,6 +163,7 @@ bool Form7::takeOverKa() {
             enableKaChoices();
             // No coefficient for these inputs: none is offered for the spacings either.
             txt_ka.setText("");
+            kaKeeping_.forgetAll();
             dropStaleRows();
             if (plat::Toolbar* toolbar = program_.mainToolbar()) button(*toolbar, ToolbarButton::Preview).enabled = false;
             showCannotCompute(program_);
@@ -159,6 +172,9 @@ bool Form7::takeOverKa() {
         txt_ka.setFocus();
         opt1.setValue(false);
     }
+    if (ka != KaMode::None) kaHandedOver();
     enableKaChoices();
+    if (!users.empty() && ka != KaMode::None && users != txt_ka.text())
+        program_.msgBox(replacedKaMessage(users, txt_ka.text()), plat::msg::kOk, kConfirmTitle);
     return true;
 }

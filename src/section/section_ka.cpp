@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/calc_fault.h"
@@ -61,15 +63,81 @@ std::optional<std::string> givenSectionKa(const Program& program) {
     return std::nullopt;
 }
 
+namespace {
+
+// The coefficient in the box, what the hand-over gave it as, and what gave up its computed
+// way (typing over it).
+constexpr const char* kKa = "txt_ka";
+constexpr const char* kWay = "handed-over way";
+constexpr const char* kFigure = "handed-over figure";
+constexpr const char* kTyping = "typing";
+constexpr const char* kComputedWay = "計算";
+
+// The way the design conditions give KA, and the figure the hand-over shows for it now.
+std::pair<std::string, std::string> handedOver(const Program& p) {
+    switch (designChoices(p).kaMode) {
+        case KaMode::Typed: return {"入力", num::format(p.activeCoefficient, "0.0#")};
+        case KaMode::Computed: return {kComputedWay, givenSectionKa(p).value_or("")};
+        default: return {"なし", ""};
+    }
+}
+
+}  // namespace
+
+ReadInput Form7::kaInputs() {
+    return [this](const std::string& input) -> std::string {
+        if (input == kKa) return txt_ka.text();
+        const auto [way, figure] = handedOver(program_);
+        return input == kWay ? way : figure;
+    };
+}
+
+void Form7::kaHandedOver() {
+    const auto [way, figure] = handedOver(program_);
+    kaKeeping_.standsOn(kKa, {{kWay, way}, {kFigure, figure}}, {{kKa, figure}});
+    kaOpened_ = false;
+}
+
+bool Form7::usersKa() {
+    const std::string& ka = txt_ka.text();
+    // A text the box refuses is no coefficient: the hand-over gives one in its place.
+    if (ka.empty() || !withinBounds(ka, bounds::kCoefficientPositive)) return false;
+    const Basis* basis = kaKeeping_.basisOf(kKa);
+    // No hand-over gave it (an opened project's): a typed one is the user's.
+    if (!basis) return opt1.value();
+    return ka != basis->at(kFigure) || (opt1.value() && basis->at(kWay) == kComputedWay);
+}
+
+bool Form7::keepsUsersKa() {
+    if (txt_ka.text().empty() || !usersKa()) return false;
+    // Only in a way the design conditions offer.
+    const KaMode given = designChoices(program_).kaMode;
+    if (!opt1.value() && !(opt2.value() && given == KaMode::Computed)) return false;
+    if (kaOpened_) return opt1.value();
+    const Basis* basis = kaKeeping_.basisOf(kKa);
+    return basis && basisHolds(*basis, kaInputs());
+}
+
 void Form7::keepKaNoLongerGiven() {
+    kaKeeping_.forgetAll();
     // A typed coefficient is shown as the hand-over shows it: in a box to type in.
     if (opt1.value()) txt_ka.setBorderStyle(1);
-    if (!opt2.value() || txt_ka.text().empty()) return;
-    // A coefficient the box refuses is none the earlier program worked out: the box is
-    // named at the opening, and the hand-over works it out again.
-    if (!withinBounds(txt_ka.text(), bounds::kCoefficientPositive)) return;
-    if (givenSectionKa(program_) == txt_ka.text()) return;
-    chooseTypedKa();
+    // A computed coefficient that the boxes no longer give is kept as typed. One they give
+    // stands computed; so does one the box refuses, which is none the earlier program
+    // worked out (the box is named at the opening): typed right to the figure they give,
+    // it is that figure, and the hand-over works it out again. Boxes that give none are put
+    // right first, and the hand-over works the coefficient out from them.
+    const std::string& ka = txt_ka.text();
+    std::vector<BoundedBox> from = conditionRules(program_);
+    appendRules(from, dimensionRules(program_));
+    const std::optional<std::string> given = firstBrokenRule(from) ? std::nullopt : givenSectionKa(program_);
+    if (opt2.value() && !ka.empty() && withinBounds(ka, bounds::kCoefficientPositive) && given && *given != ka)
+        chooseTypedKa();
+    else if (opt2.value() && given && designChoices(program_).kaMode == KaMode::Computed)
+        kaHandedOver();
+    // A typed coefficient the file holds is taken by the first hand-over as typed over the
+    // one it gives.
+    kaOpened_ = true;
 }
 
 void Form7::chooseTypedKa() {
@@ -79,17 +147,23 @@ void Form7::chooseTypedKa() {
 }
 
 void Form7::kaTypedOver() {
-    const bool given = givenSectionKa(program_) == txt_ka.text();
-    if (opt2.value() && !given) {
-        chooseTypedKa();
-        kaTypedOverComputed_ = true;
-    } else if (kaTypedOverComputed_ && opt1.value() && given) {
-        // Typed back to the figure 計算する gave (an undo, say): that figure is derived again.
-        opt2.setValue(true);
-        txt_ka.setBorderStyle(0);
-        kaTypedOverComputed_ = false;
-        enableKaChoices();
+    const ReadInput now = kaInputs();
+    // Typed back to the figure that typing made typed, on what it was worked out from: that
+    // figure is derived again.
+    if (kaKeeping_.givenUpBy(kKa) == kTyping) {
+        kaKeeping_.giveBack(kKa, now);
+        return;
     }
+    if (!opt2.value() || kaKeeping_.stands(kKa, now)) return;
+    chooseTypedKa();
+    kaKeeping_.givenUp(
+        kKa,
+        [this] {
+            opt2.setValue(true);
+            txt_ka.setBorderStyle(0);
+            enableKaChoices();
+        },
+        std::nullopt, kTyping);
 }
 
 void Form7::enableKaChoices() {
@@ -106,6 +180,8 @@ void Form7::enableKaChoices() {
 }
 
 void Form7::clearGrid() {
+    // Every row is to be chosen again: none comes back.
+    rowKeeping_.forgetAll();
     for (const Row& r : rows()) {
         r.bars.setText("");
         r.computed.setCaption("");
@@ -128,7 +204,11 @@ void Form7::clearGrid() {
 
 void Form7::cmd4_Click() {
     const bool newMode = !opt1.value();
-    kaTypedOverComputed_ = false;
+    // Chosen, the typed coefficient stays typed whatever is typed into the box.
+    if (kaKeeping_.givenUpBy(kKa) == kTyping) {
+        const Basis basis = *kaKeeping_.basisOf(kKa);
+        kaKeeping_.standsOn(kKa, basis, {{kKa, basis.at(kFigure)}});
+    }
     txt_ka.setFocus();
     txt_ka.selectAll();
     txt_ka.setBorderStyle(1);
@@ -189,7 +269,7 @@ void Form7::cmd5_Click() {
         return;
     }
     opt2.setValue(true);
-    kaTypedOverComputed_ = false;
+    kaHandedOver();
     enableKaChoices();
     // Computed again, a coefficient that came out different has emptied the rows it enters.
     if (newMode) stale_.changed(cmd5);

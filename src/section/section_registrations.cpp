@@ -13,14 +13,10 @@ void Form7::registerForLowerFloors(Program& program) {
     });
     // Only a section screen that exists can show the key's row.
     registry.registerDrop(Stale::KeyRow, [&program] {
-        if (program.isLoaded(Form7::kName)) program.form<Form7>().forgetRow(CheckLocation::kKey);
+        if (program.isLoaded(Form7::kName)) program.form<Form7>().keyChanged();
     });
     registry.registerDrop(Stale::SectionScreen, [&program] { program.form<Form7>().hide(); });
-    registry.registerDrop(Stale::UprightWallRows, [&program] {
-        Form7& sections = program.form<Form7>();
-        sections.forgetRow(CheckLocation::kWallMiddle);
-        sections.forgetRow(CheckLocation::kWallFixed);
-    });
+    registry.registerDrop(Stale::UprightWallRows, [&program] { program.form<Form7>().uprightWallChanged(); });
     // The section check alone: the rows wait for the hand-over's comparison; saving over
     // the file and the preview wait for a new check, as after an edit on this screen.
     registry.registerDrop(Stale::SectionCheck, [&program] {

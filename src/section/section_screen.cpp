@@ -343,7 +343,8 @@ void Form7::Hihyouji_3() {
     // The bar lists, spacings and results of every row, then the coefficient itself.
     clearGrid();
     txt_ka.setText("");
-    kaTypedOverComputed_ = false;
+    kaKeeping_.forgetAll();
+    kaOpened_ = false;
     program_.dropCheck();
     // Nothing that the rows were designed with is left to print.
     for (const CheckLocation& at : kCheckLocations) program_.clearDesignQuantities(at.loc);

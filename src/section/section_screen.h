@@ -11,6 +11,7 @@
 #include "common/program.h"
 #include "conditions/design_choices.h"
 #include "common/fixed_drawing.h"
+#include "common/keeping.h"
 #include "common/shown_texts.h"
 #include "platform/form.h"
 
@@ -201,6 +202,16 @@ public:
     // the section check has to be run again. A refused row takes bars again until the
     // next hand-over judges it.
     void forgetRow(int loc);
+    // The shear key the row was designed with is no longer the key: the row is emptied and
+    // kept, to be given back by the hand-over whose stability result takes that key again
+    // while the row was left empty (giveBackKeptRows); the hand-over then keeps it where it
+    // comes out the same.
+    void keyChanged();
+    void giveBackKeptRows();
+    // The upright wall's rows were worked out with another coefficient, height or switch of
+    // the surcharge inertia: they are emptied, but a row that waits with its bar for a value
+    // put right (an opened project's) keeps waiting.
+    void uprightWallChanged();
     // The stress check no longer counts: saving over the file and the preview wait for a new one.
     void checkOutdated();
     // The section check counts: saving (with a path) and printing are offered.
@@ -281,6 +292,17 @@ public:
     // page and the file say so. Typed back to the figure the formula gives, the coefficient
     // that typing made typed is the computed one again, derived on the page as before.
     void kaTypedOver();
+    // The coefficient the hand-over gives now: the way the design conditions give KA and the
+    // figure the box would show ("計算 0.536", "入力 0.33"); "なし" where it gives none.
+    std::string handedOverKa();
+    // The coefficient in the box rests on what the hand-over gave, as it gives it now.
+    void kaHandedOver();
+    // The box holds the user's coefficient: another figure than the hand-over gave, or
+    // "直接入力" chosen over a computed one.
+    bool usersKa();
+    // The user's coefficient stands through a hand-over that gives what it was typed over;
+    // the first hand-over after an opening takes the saved one as typed over what it gives.
+    bool keepsUsersKa();
     // "直接入力" chosen for the coefficient the box holds.
     void chooseTypedKa();
     // The ways of giving KA open here: the design conditions' way, and "直接入力" too while
@@ -340,8 +362,17 @@ private:
     EntryFields fields_;
     // The refused locations, indexed by check location.
     std::array<bool, 11> refused_{};
-    // "直接入力" was chosen by typing over the computed coefficient (see kaTypedOver).
-    bool kaTypedOverComputed_ = false;
+    // What the coefficient in the box rests on (the coefficient the hand-over gave), and
+    // the computed way that typing over it gave up (see kaTypedOver).
+    Keeping kaKeeping_;
+    // An opened project's coefficient, until the first hand-over (see keepsUsersKa).
+    bool kaOpened_ = false;
+    // The rows that a change of what they were designed with emptied, kept until it holds
+    // again (the shear key's row, while the dialog holds another key).
+    Keeping rowKeeping_;
+    // The inputs of the coefficient's keeping, and of the kept rows, as they hold now.
+    ReadInput kaInputs();
+    ReadInput rowInputs();
     // The unnamed lines and captions of the fixed sketch.
     FixedDrawing sketch_{*this, "sketch"};
 };

@@ -273,6 +273,16 @@ const KeyEdit kKeyEdits[] = {
      Leave::Cancel},
 };
 
+// The fresh program: the same boxes, its key dialog looked at and left, checked again.
+void enterLookingAtTheKey(ProgramWithMainWindow& fresh, bool road) {
+    fixture::enterWall(fresh.prog, keyWall(road));
+    fresh.prog.form<Form7>().cmd3.press();
+    fresh.svc.modalScripts.push_back([](plat::Form& form) { static_cast<ShearKeyDialog&>(form).cmd2.press(); });
+    fresh.prog.form<Form4>().cmd5.press();
+    fresh.prog.form<Form4>().cmd3.press();
+    fresh.prog.form<Form4>().cmd1.press();
+}
+
 class KeyLeftAsItWas : public ::testing::TestWithParam<KeyEdit> {};
 
 TEST_P(KeyLeftAsItWas, KeepsTheKeysRowAndTheCheck) {
@@ -293,14 +303,8 @@ TEST_P(KeyLeftAsItWas, KeepsTheKeysRowAndTheCheck) {
     EXPECT_EQ(s.txt10.text(), spacing);
     EXPECT_TRUE(run.prog.checkCurrent());
 
-    // The fresh program: the same boxes, its key dialog looked at and left.
     ProgramWithMainWindow fresh;
-    fixture::enterWall(fresh.prog, keyWall(e.road));
-    fresh.prog.form<Form7>().cmd3.press();
-    fresh.svc.modalScripts.push_back([](plat::Form& form) { static_cast<ShearKeyDialog&>(form).cmd2.press(); });
-    fresh.prog.form<Form4>().cmd5.press();
-    fresh.prog.form<Form4>().cmd3.press();
-    fresh.prog.form<Form4>().cmd1.press();
+    enterLookingAtTheKey(fresh, e.road);
     ASSERT_TRUE(fresh.prog.checkCurrent());
     expectShownAndPrintedAsFresh(run, fresh);
 }
@@ -309,9 +313,10 @@ INSTANTIATE_TEST_SUITE_P(Edits, KeyLeftAsItWas, ::testing::ValuesIn(kKeyEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Another position left in the dialog is a real change: the key's row goes as the dialog is
-// left, whichever way, and the check no longer counts; typing the key back at another
-// opening brings nothing back, for the key's row was worked out with the key before.
-TEST(KeyLeftChanged, EmptiesTheKeysRow) {
+// left, whichever way, and the check no longer counts. Typed back at another opening, the
+// key is the one the row was worked out with: checked again and handed over, the row and
+// the check stand as in a fresh program with the same boxes.
+TEST(KeyLeftChanged, EmptiesTheKeysRowUntilTheKeyIsBack) {
     for (Leave how : {Leave::Calculate, Leave::Cancel, Leave::CloseBox, Leave::Escape}) {
         SCOPED_TRACE(static_cast<int>(how));
         ProgramWithMainWindow run;
@@ -342,8 +347,14 @@ TEST(KeyLeftChanged, EmptiesTheKeysRow) {
         run.prog.form<Form4>().cmd5.press();
         run.prog.form<Form4>().cmd3.press();
         run.prog.form<Form4>().cmd1.press();
-        EXPECT_EQ(s.cbo10.text(), "");
-        EXPECT_FALSE(run.prog.checkCurrent());
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+        EXPECT_NE(s.cbo10.text(), "");
+        EXPECT_NE(s.lbl40.caption(), "");
+        EXPECT_TRUE(run.prog.checkCurrent());
+
+        ProgramWithMainWindow fresh;
+        enterLookingAtTheKey(fresh, true);
+        expectShownAndPrintedAsFresh(run, fresh);
     }
 }
 

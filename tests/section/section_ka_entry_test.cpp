@@ -1,6 +1,7 @@
 // The section KA box after "断面計算 >" on a wall whose KA was typed on the design
 // conditions: the focus is in it with its whole text selected, so that a section KA typed
-// there replaces the one handed over, on every visit.
+// there replaces the one handed over, on every visit; the one typed stands through a visit
+// on which the hand-over gives what it was typed over.
 #include "section/section_history_fixture.h"
 
 namespace {
@@ -10,11 +11,11 @@ using history::Wall;
 
 const Wall kTypedKa{"TypedKa", {}, "0.3"};
 
-void expectWholeKaSelected(Form7& s, const char* visit) {
+void expectWholeKaSelected(Form7& s, const char* visit, const std::string& ka = "0.3") {
     EXPECT_EQ(s.activeControl(), &s.txt_ka) << visit;
-    EXPECT_EQ(s.txt_ka.text(), "0.3") << visit;
+    EXPECT_EQ(s.txt_ka.text(), ka) << visit;
     EXPECT_EQ(s.txt_ka.selStart(), 0) << visit;
-    EXPECT_EQ(s.txt_ka.selLength(), 3) << visit;
+    EXPECT_EQ(s.txt_ka.selLength(), static_cast<int>(ka.size())) << visit;
 }
 
 void typeKeys(plat::TextBox& box, const std::string& keys) {
@@ -35,14 +36,15 @@ TEST(SectionKaEntry, TheHandedOverKaIsSelectedAndTypingReplacesIt) {
     EXPECT_FLOAT_EQ(s.prog.activeCoefficientSection, 0.32f);
     EXPECT_FALSE(sec.lbl_ra.caption().empty());
 
-    // Back with the focus left in the box, and on again: the hand-over writes the design
-    // conditions' KA once more, and it is selected again.
+    // Back with the focus left in the box, and on again with the design conditions' KA as
+    // it was: the KA typed stands, selected again, with the row worked out with it.
     sec.txt_ka.setFocus();
     s.back();
     s.handOver();
-    expectWholeKaSelected(sec, "second visit");
-    typeKeys(sec.txt_ka, "0.32");
-    EXPECT_EQ(sec.txt_ka.text(), "0.32");
+    expectWholeKaSelected(sec, "second visit", "0.32");
+    EXPECT_FALSE(sec.lbl_ra.caption().empty());
+    typeKeys(sec.txt_ka, "0.35");
+    EXPECT_EQ(sec.txt_ka.text(), "0.35");
 }
 
 }  // namespace
