@@ -146,12 +146,11 @@ TEST_F(CorrectedRefusals, EveryScreenBoxPutRightWhereItComesUpEndsAsAFreshProgra
 // The section screen's boxes of a wall saved with a value their rules refuse (the five
 // refusals below, spacings of 99999 among them), put right on the section screen that the
 // opening brings up, and "応力度計算" pressed at once: the stability result stood through the
-// opening, and the check completes as the fresh program's, the same screens and the same file.
-// A correction that empties the upright wall's rows (KA, the inertia height) has the check
-// name the bar to choose; chosen, the check completes. Never "入力された値では計算できません。".
+// opening, and the check completes as the fresh program's, the same screens and the same file,
+// with nothing asked. The upright wall's rows, which wait with their bars for a KA or inertia
+// height put right, keep their bars when it is typed right.
 TEST_F(CorrectedRefusals, EverySectionBoxPutRightOnItsScreenCompletesAtTheStressCheck) {
     const char* const refused[] = {"abc", "1e999", "-10", "2,8", "99999"};
-    const std::vector<std::string> selectBar{"鉄筋の種類を選択してください。"};
     fixture::WallEntry withInertia = fixture::entryOf(fixture::Wall::RoadSeismic);
     withInertia.surchargeInertiaHeight = "1.5";
     int histories = 0;
@@ -180,12 +179,7 @@ TEST_F(CorrectedRefusals, EverySectionBoxPutRightOnItsScreenCompletesAtTheStress
                 Form7& s = p.form<Form7>();
                 screen_input::typeOver(boxIn(p, box), good[fixture::fileLine(box.form, box.control) - 1]);
                 s.cmd1.press();  // 応力度計算
-                if (!run.svc.messages.empty()) {
-                    ASSERT_EQ(run.svc.messageTexts(), selectBar);
-                    fixture::chooseBars(p);
-                    s.cmd1.press();
-                    EXPECT_EQ(run.svc.messageTexts(), selectBar);
-                }
+                EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
                 EXPECT_TRUE(p.checkCurrent());
                 EXPECT_EQ(snapshot::differences(snapshot::contents(p), contents), std::vector<std::string>{});
                 ASSERT_TRUE(project::write(p, path("again.ywd")));

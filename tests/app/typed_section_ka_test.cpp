@@ -12,7 +12,9 @@
 #include "platform/controls.h"
 #include "project/project_fixture.h"
 #include "section/section_history_fixture.h"
+#include "common/messages.h"
 #include "support/fixture_walls.h"
+#include "support/fresh_comparison.h"
 #include "support/program_snapshot.h"
 
 namespace {
@@ -216,5 +218,177 @@ TEST(TypedSectionKaMode, ATypedModeStaysTyped) {
         EXPECT_FALSE(s.opt2.enabled()) << typed;
     }
 }
+
+// ---- Trips that change nothing the KA rests on ----
+
+// A KA typed on the section screen over the one the hand-over gave: the road wall's 0.536
+// of 計算, or 0.35 over the 0.33 typed on the design conditions of the building wall.
+struct TypedOver {
+    const char* name;
+    fixture::Wall wall;
+    const char* conditionsKa;  // typed on the design conditions; none: computed there
+    const char* handedOver;
+    const char* typed;
+};
+
+void PrintTo(const TypedOver& t, std::ostream* os) { *os << t.name; }
+
+const TypedOver kTypedOver[] = {
+    {"ComputedKa", kWall, nullptr, kHandedOver, kTyped},
+    {"KaTypedOnTheConditions", fixture::Wall::HeelToeKey, "0.33", "0.33", "0.35"},
+};
+
+// From the section screen back to the design conditions, and the way forward again.
+void backToConditions(Program& p) {
+    p.form<Form7>().cmd3.press();   // "< 寸法の変更"
+    p.form<Form4>().cmd2.press();   // "< 地盤の形状"
+    p.form<Form23>().cmd2.press();  // "< 設計条件"
+}
+void onToTheSections(Program& p) {
+    p.form<Form3>().cmd3.press();   // "地盤の形状 >"
+    p.form<Form23>().cmd1.press();  // "寸法の入力 >"
+    p.form<Form4>().cmd3.press();   // "安定性の検討"
+    p.form<Form4>().cmd1.press();   // "断面計算 >"
+}
+
+// The wall finished with the KA typed over the handed-over one: every row chosen and checked.
+void finishWithTypedKa(ProgramWithMainWindow& run, const TypedOver& t) {
+    fixture::enterWall(run.prog, t.wall);
+    if (t.conditionsKa) {
+        backToConditions(run.prog);
+        Form3& c = run.prog.form<Form3>();
+        c.cmd5.press();  // "直接入力"
+        screen_input::typeOver(c.txt15, t.conditionsKa);
+        onToTheSections(run.prog);
+        fixture::chooseBars(run.prog);
+    }
+    Form7& s = run.prog.form<Form7>();
+    ASSERT_EQ(s.txt_ka.text(), t.handedOver);
+    screen_input::typeOver(s.txt_ka, t.typed);
+    fixture::chooseBars(run.prog);
+    fixture::checkSections(run.prog);
+    ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    ASSERT_TRUE(run.prog.checkCurrent());
+    ASSERT_TRUE(s.opt1.value());
+}
+
+void expectTypedKaAndRowsStand(Form7& s, const TypedOver& t, const std::string& run) {
+    EXPECT_EQ(s.txt_ka.text(), t.typed) << run;
+    EXPECT_TRUE(s.opt1.value() && !s.opt2.value()) << run;
+    EXPECT_EQ(s.txt_ka.borderStyle(), 1) << run;
+    for (const Form7::Row& r : {s.row(1), s.row(2)}) {
+        EXPECT_NE(r.bars.text(), "") << run << " row " << r.loc;
+        EXPECT_NE(r.computed.caption(), "") << run << " row " << r.loc;
+        EXPECT_NE(r.results[3]->caption(), "") << run << " row " << r.loc;
+    }
+}
+
+class TypedKaThroughTrips : public ProjectFixture, public ::testing::WithParamInterface<TypedOver> {};
+
+// "< 寸法の変更" and "断面計算 >", with or without the stability check again on the way: the
+// typed KA, the rows built on it and the check stand, as in the program that stayed.
+TEST_P(TypedKaThroughTrips, BackAndOnAgainKeepsTheTypedKaAndItsRows) {
+    const TypedOver& t = GetParam();
+    for (bool checkedAgain : {false, true}) {
+        SCOPED_TRACE(checkedAgain ? "checked again" : "straight on");
+        ProgramWithMainWindow run;
+        finishWithTypedKa(run, t);
+        run.prog.form<Form7>().cmd3.press();
+        if (checkedAgain) run.prog.form<Form4>().cmd3.press();
+        run.prog.form<Form4>().cmd1.press();
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+        EXPECT_TRUE(run.prog.checkCurrent());
+        expectTypedKaAndRowsStand(run.prog.form<Form7>(), t, "back and on");
+
+        ProgramWithMainWindow fresh;
+        finishWithTypedKa(fresh, t);
+        expectShownAndPrintedAsFresh(run, fresh);
+        saveAs(run.prog, run.svc, path("run.ywd"));
+        saveAs(fresh.prog, fresh.svc, path("fresh.ywd"));
+        EXPECT_EQ(differences(linesOf(path("run.ywd")), linesOf(path("fresh.ywd"))), kSame);
+    }
+}
+
+// Saved, closed and opened again, the project opens on the design conditions; taken to the
+// section screen by its buttons, it keeps the typed KA, the rows and the check, and shows,
+// saves and prints what the program that saved it does after the same way.
+TEST_P(TypedKaThroughTrips, AReopenedProjectKeepsItsTypedKaOnTheWayToTheSections) {
+    const TypedOver& t = GetParam();
+    ProgramWithMainWindow run;
+    finishWithTypedKa(run, t);
+    const std::string file = path("typed.ywd");
+    saveAs(run.prog, run.svc, file);
+    backToConditions(run.prog);
+    onToTheSections(run.prog);
+    ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    expectTypedKaAndRowsStand(run.prog.form<Form7>(), t, "the same way");
+    saveAs(run.prog, run.svc, path("run.ywd"));
+
+    ProgramWithMainWindow reopened;
+    open(reopened.prog, reopened.svc, file);
+    ASSERT_EQ(reopened.svc.messageTexts(), std::vector<std::string>{});
+    onToTheSections(reopened.prog);
+    EXPECT_EQ(reopened.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(reopened.prog.checkCurrent());
+    expectTypedKaAndRowsStand(reopened.prog.form<Form7>(), t, "reopened");
+    EXPECT_EQ(printedPages(reopened), printedPages(run));
+    EXPECT_EQ(differences(snapshot::contents(reopened.prog), snapshot::contents(run.prog), "typed"), kSame);
+    saveAs(reopened.prog, reopened.svc, path("again.ywd"));
+    EXPECT_EQ(differences(linesOf(path("again.ywd")), linesOf(path("run.ywd"))), kSame);
+
+    // A second revision of the reopened project: the same.
+    reopened.prog.form<Form7>().cmd3.press();
+    reopened.prog.form<Form4>().cmd1.press();
+    EXPECT_EQ(reopened.svc.messageTexts(), std::vector<std::string>{});
+    expectTypedKaAndRowsStand(reopened.prog.form<Form7>(), t, "revised again");
+    EXPECT_TRUE(reopened.prog.checkCurrent());
+}
+
+// The KA the user typed was typed over the figure the hand-over gave; where it gives another
+// (φ of the road wall 30 → 32, the building wall's KA on the design conditions 0.33 → 0.4),
+// it hands the new figure over as a fresh program does, and says which typed figure it
+// replaced with which. The upright wall's rows, worked out with the typed KA, go.
+TEST_P(TypedKaThroughTrips, AnotherHandedOverFigureReplacesTheTypedOneWithAWord) {
+    const TypedOver& t = GetParam();
+    auto change = [&t](Program& p) {
+        backToConditions(p);
+        Form3& c = p.form<Form3>();
+        if (t.conditionsKa) {
+            screen_input::typeOver(c.txt15, "0.4");
+        } else {
+            screen_input::typeOver(c.txt8, "32");
+            c.cmd7.press();  // δ "計算する"
+            c.cmd6.press();  // KA "計算"
+        }
+        onToTheSections(p);
+    };
+    ProgramWithMainWindow run;
+    finishWithTypedKa(run, t);
+    run.svc.clear();
+    change(run.prog);
+
+    ProgramWithMainWindow fresh;
+    fixture::enterWall(fresh.prog, t.wall);
+    if (t.conditionsKa) {
+        backToConditions(fresh.prog);
+        fresh.prog.form<Form3>().cmd5.press();
+    }
+    change(fresh.prog);
+    ASSERT_EQ(fresh.svc.messageTexts(), std::vector<std::string>{});
+    const std::string given = fresh.prog.form<Form7>().txt_ka.text();
+    ASSERT_NE(given, t.handedOver);
+
+    Form7& s = run.prog.form<Form7>();
+    EXPECT_EQ(s.txt_ka.text(), given);
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{replacedKaMessage(t.typed, given)});
+    EXPECT_EQ(s.opt2.value(), t.conditionsKa == nullptr);
+    EXPECT_EQ(s.opt1.value(), t.conditionsKa != nullptr);
+    EXPECT_EQ(s.cbo1.text(), "");
+    EXPECT_EQ(s.cbo2.text(), "");
+    EXPECT_FALSE(run.prog.checkCurrent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, TypedKaThroughTrips, ::testing::ValuesIn(kTypedOver),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

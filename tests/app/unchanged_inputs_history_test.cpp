@@ -358,4 +358,107 @@ TEST(KeyLeftChanged, EmptiesTheKeysRowUntilTheKeyIsBack) {
     }
 }
 
+// The key changed in one visit to its dialog and changed back in a later one, each visit
+// left its own way, with or without the key's stability checked and handed over between:
+// checked again and handed over, the key's row is the one it was designed as, and the check
+// stands, as in a fresh program with the same boxes. Meanwhile nothing designed for the
+// key before is shown or counted.
+struct KeyTrip {
+    const char* name;
+    Leave first;
+    bool checkedBetween;
+    Leave second;
+};
+
+void PrintTo(const KeyTrip& t, std::ostream* os) { *os << t.name; }
+
+const KeyTrip kKeyTrips[] = {
+    {"CalculatedThenCalculatedBack", Leave::Calculate, false, Leave::Calculate},
+    {"CalculatedCheckedThenCalculatedBack", Leave::Calculate, true, Leave::Calculate},
+    {"CalculatedCheckedThenTypedBackAndCancelled", Leave::Calculate, true, Leave::Cancel},
+    {"ClosedCheckedThenTypedBackAndClosed", Leave::CloseBox, true, Leave::CloseBox},
+    {"EscapedThenTypedBackAndCalculated", Leave::Escape, false, Leave::Calculate},
+    {"CancelledCheckedThenTypedBackAndEscaped", Leave::Cancel, true, Leave::Escape},
+};
+
+class KeyChangedBackInAnotherVisit : public ::testing::TestWithParam<KeyTrip> {};
+
+TEST_P(KeyChangedBackInAnotherVisit, KeepsTheKeysRowAndTheCheck) {
+    const KeyTrip& t = GetParam();
+    ProgramWithMainWindow run;
+    fixture::enterWall(run.prog, keyWall(true));
+    Form7& s = run.prog.form<Form7>();
+    const std::string bar = s.cbo10.text(), spacing = s.txt10.text();
+    ASSERT_FALSE(bar.empty());
+    Form4& d = run.prog.form<Form4>();
+    s.cmd3.press();  // "< 寸法の変更"
+    auto visit = [&](const char* position, Leave how) {
+        run.svc.modalScripts.push_back([position, how](plat::Form& form) {
+            auto& dialog = static_cast<ShearKeyDialog&>(form);
+            screen_input::typeOver(dialog.txt2, position);
+            leave(dialog, how);
+        });
+        d.cmd5.press();  // "突起の計算"
+    };
+
+    visit("2.0", t.first);
+    EXPECT_EQ(s.cbo10.text(), "");
+    EXPECT_FALSE(run.prog.checkCurrent());
+    if (t.checkedBetween) {
+        d.cmd3.press();
+        d.cmd1.press();
+        EXPECT_EQ(s.cbo10.text(), "") << "designed for the key before";
+        EXPECT_EQ(s.txt10.text(), "");
+        EXPECT_EQ(s.lbl40.caption(), "");
+        EXPECT_FALSE(run.prog.checkCurrent());
+        s.cmd3.press();
+    }
+    visit("1.5", t.second);
+    d.cmd3.press();  // "安定性の検討"
+    d.cmd1.press();  // "断面計算 >"
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(s.cbo10.text(), bar);
+    EXPECT_EQ(s.txt10.text(), spacing);
+    EXPECT_NE(s.lbl40.caption(), "");
+    EXPECT_TRUE(run.prog.checkCurrent());
+
+    ProgramWithMainWindow fresh;
+    enterLookingAtTheKey(fresh, true);
+    expectShownAndPrintedAsFresh(run, fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, KeyChangedBackInAnotherVisit, ::testing::ValuesIn(kKeyTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bar chosen for the key's row while another key stood takes the place of the row kept
+// for the key before: the key typed back gives that row nothing back, and the hand-over
+// judges the row chosen as any other.
+TEST(KeyChangedBackInAnotherVisit, ARowChosenMeanwhileIsNotReplaced) {
+    ProgramWithMainWindow run;
+    fixture::enterWall(run.prog, keyWall(true));
+    Form7& s = run.prog.form<Form7>();
+    Form4& d = run.prog.form<Form4>();
+    s.cmd3.press();
+    auto visit = [&](const char* position) {
+        run.svc.modalScripts.push_back([position](plat::Form& form) {
+            auto& dialog = static_cast<ShearKeyDialog&>(form);
+            screen_input::typeOver(dialog.txt2, position);
+            dialog.cmd1.press();
+        });
+        d.cmd5.press();
+    };
+    visit("2.0");
+    d.cmd3.press();
+    d.cmd1.press();
+    s.cbo10.userPick(2);  // "  D13"
+    ASSERT_EQ(s.cbo10.text(), "  D13");
+    s.cmd3.press();
+    visit("1.5");
+    EXPECT_EQ(s.cbo10.text(), "") << "designed for the key 2.0";
+    d.cmd3.press();
+    d.cmd1.press();
+    EXPECT_EQ(s.cbo10.text(), "");
+    EXPECT_FALSE(run.prog.checkCurrent());
+}
+
 }  // namespace
