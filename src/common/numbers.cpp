@@ -99,14 +99,11 @@ std::string leadingNumber(const std::string& s, std::size_t& end) {
 
 // The value of a leading number; one beyond any double keeps its sign, one too small
 // for any reads 0.
-double valueOf(const std::string& accepted, bool& tooLarge) {
+double valueOf(const std::string& accepted) {
     double value = 0;
     auto res = std::from_chars(accepted.data(), accepted.data() + accepted.size(), value);
-    tooLarge = false;
     if (res.ec == std::errc::result_out_of_range) {
-        bool tiny = accepted.find("e-") != std::string::npos;
-        if (tiny) return 0.0;
-        tooLarge = true;
+        if (accepted.find("e-") != std::string::npos) return 0.0;
         return accepted[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return value;
@@ -118,9 +115,8 @@ double parse(std::string_view text) {
     std::size_t end = 0;
     const std::string accepted = leadingNumber(compact(text), end);
     if (accepted.empty()) return 0.0;
-    bool tooLarge = false;
     // Too large for any number: the sign stays so that storing it faults.
-    return valueOf(accepted, tooLarge);
+    return valueOf(accepted);
 }
 
 bool readsWhole(std::string_view text) {
@@ -128,10 +124,7 @@ bool readsWhole(std::string_view text) {
     if (s.empty()) return true;
     std::size_t end = 0;
     const std::string accepted = leadingNumber(s, end);
-    if (accepted.empty() || end != s.size()) return false;
-    bool tooLarge = false;
-    valueOf(accepted, tooLarge);
-    return !tooLarge;
+    return !accepted.empty() && end == s.size();
 }
 
 double finite(double x) {
@@ -163,10 +156,16 @@ double atan(double x) { return finite(std::atan(finite(x))); }
 
 double tan(double x) { return finite(std::tan(finite(x))); }
 
+std::optional<float> asSingle(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) return std::nullopt;
+    return static_cast<float>(x);
+}
+
 float store(double x) {
     finite(x);
-    if (std::fabs(x) > static_cast<double>(FLT_MAX)) throw CalcFault("value too large for single precision");
-    return static_cast<float>(x);
+    const std::optional<float> single = asSingle(x);
+    if (!single) throw CalcFault("value too large for single precision");
+    return *single;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Numeric rules of the program: reading typed numbers, checked single-precision
 // arithmetic, and the formats every shown, saved or printed number takes.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,9 +14,10 @@ namespace num {
 // number. No number at the start reads 0. A comma ends the number. Full-width digits,
 // decimal point, signs and blank read as their half-width counterparts.
 double parse(std::string_view text);
-// Whether a typed text is empty or wholly one number that parse reads to its end and
-// that some number can hold: not "2,8", "2.8m", "inf", "nan" nor "1e999". Full-width
-// forms and blanks count as parse counts them ("２４", "1 000").
+// Whether a typed text is empty or wholly one number that parse reads to its end: not
+// "2,8", "2.8m", "inf" nor "nan". Full-width forms and blanks count as parse counts them
+// ("２４", "1 000"). A number beyond any the program holds ("1e39", "1e999") is one number
+// too, outside every range a box has.
 bool readsWhole(std::string_view text);
 // The text with every full-width digit, decimal point, sign, exponent letter, comma and
 // blank made half-width ("２．５" becomes "2.5"); every other character stays.
@@ -46,6 +48,12 @@ double finite(double x);
 float store(double x);
 // The value of a typed text as the program keeps it: its leading number in single precision.
 inline float readSingle(std::string_view text) { return store(parse(text)); }
+// A value in single precision where it is finite and fits one; none where store faults.
+std::optional<float> asSingle(double x);
+// readSingle that never faults, for what looks at a box while the user types in it (is
+// this the value a result was worked out with?): none for a number no single holds
+// ("1e39", forty digits), which the box's rule refuses at the next command.
+inline std::optional<float> singleOf(std::string_view text) { return asSingle(parse(text)); }
 
 // Formats a number by a pattern of the program ("0.000", "0.00#", "#,##0.0", "0"):
 // '0' a digit always written, '#' a digit written when significant, ',' in the integer

@@ -639,11 +639,9 @@ void Form3::opt8_Click() {
 
 void Form3::keepGivenCohesion() {
     if (!opt8.value() || !num::readsWhole(txt14.text())) return;
-    try {
-        if (num::readSingle(txt14.text()) != 0) opt7.setValue(true);
-    } catch (const num::CalcFault&) {
-        // A number beyond a single is no cohesion given: the box is named as refused.
-    }
+    // A number beyond a single is no cohesion given, as a text that is no number.
+    const std::optional<float> cohesion = num::singleOf(txt14.text());
+    if (cohesion && *cohesion != 0) opt7.setValue(true);
 }
 
 // ---- soil lists ----

@@ -258,13 +258,11 @@ std::string Form3::seismicInputState() {
     state += "/";
     for (const plat::OptionButton* option : {&dialog->opt_K1, &dialog->opt_K2, &dialog->opt_D1})
         state += option->value() ? "1" : "0";
-    try {
-        const Form25::Coefficients c = dialog->coefficients();
-        return state + "/" + std::to_string(std::bit_cast<std::uint32_t>(c.kh)) + "/" +
-               std::to_string(std::bit_cast<std::uint32_t>(c.kv));
-    } catch (const num::CalcFault&) {
-        return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
-    }
+    if (const std::optional<Form25::Coefficients> c = dialog->coefficients())
+        return state + "/" + std::to_string(std::bit_cast<std::uint32_t>(c->kh)) + "/" +
+               std::to_string(std::bit_cast<std::uint32_t>(c->kv));
+    // A coefficient no program holds: the texts themselves tell the state.
+    return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
 }
 
 std::string Form3::figureInput(const std::string& input) {

@@ -175,25 +175,31 @@ void Form25::cmd2_Click() {
     hide();
 }
 
-Form25::Coefficients Form25::coefficients() const {
+std::optional<Form25::Coefficients> Form25::coefficients() const {
     const Form3& conditions = program_.form<Form3>();
     Coefficients c{program_.seismicKh, program_.seismicKho, program_.regionCz, 0};
+    std::optional<float> kh = c.kh;
     if (conditions.opt_T.value()) {
-        c.kh = num::readSingle(Text1.text());
+        kh = num::singleOf(Text1.text());
     } else if (conditions.opt_D.value()) {
-        c.kho = num::finite(num::parse(Text1.text()));
+        c.kho = num::parse(Text1.text());
         if (opt_A.value()) c.cz = 1;
         if (opt_B.value()) c.cz = 0.85;
         if (opt_C.value()) c.cz = 0.70;
-        c.kh = num::store(c.cz * c.kho);
+        kh = num::asSingle(c.cz * c.kho);
     }
-    c.kv = num::readSingle(Text2.text());
+    const std::optional<float> kv = num::singleOf(Text2.text());
+    if (!kh || !kv) return std::nullopt;
+    c.kh = *kh;
+    c.kv = *kv;
     return c;
 }
 
 void Form25::Jisin() {
     // Everything is worked out before anything is stored, so a fault stores nothing.
-    const Coefficients c = coefficients();
+    const std::optional<Coefficients> worked = coefficients();
+    if (!worked) throw num::CalcFault("a seismic coefficient beyond single precision");
+    const Coefficients& c = *worked;
     program_.seismicKh = c.kh;
     program_.seismicKho = c.kho;
     program_.regionCz = c.cz;

@@ -3,6 +3,7 @@
 // and region; "ＯＫ" hides it and keeps them, "キャンセル" hides it as it was opened.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/entry_bounds.h"
@@ -53,14 +54,14 @@ public:
     void cmd2_Click();
     // Stores Kh (or Kho and Cz) and Kv from the dialog under the current design standard.
     void Jisin();
-    // What Jisin stores, worked out and not stored; a box that holds a number no program
-    // holds throws num::CalcFault.
+    // What Jisin stores, worked out and not stored; none while a box holds a number no
+    // program holds (Jisin throws num::CalcFault then).
     struct Coefficients {
         float kh = 0;
         double kho = 0, cz = 0;
         float kv = 0;
     };
-    Coefficients coefficients() const;
+    std::optional<Coefficients> coefficients() const;
     // The two coefficient boxes with their bounds and messages.
     std::vector<BoundedBox> boundedBoxes();
 

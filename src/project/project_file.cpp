@@ -394,13 +394,9 @@ bool apply(Program& program, const LineSource& line, const std::string& text) {
         case Kind::Single: {
             std::optional<double> v = wholeNumber(text);
             if (!v) return false;
-            float value;
-            try {
-                value = num::store(*v);
-            } catch (const num::CalcFault&) {
-                return false;
-            }
-            perLocation(program, line.column)[line.location] = value;
+            const std::optional<float> value = num::asSingle(*v);
+            if (!value) return false;
+            perLocation(program, line.column)[line.location] = *value;
             return true;
         }
         case Kind::ListPosition: {

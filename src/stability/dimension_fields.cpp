@@ -131,14 +131,11 @@ void Form4::txt19_LostFocus() { zeroPartner(txt19, txt16); }
 // The symmetric wall carries the back surcharge on its front side too.
 void Form4::txt21_LostFocus() {
     if (!symmetric()) return;
-    float q;
-    try {
-        q = num::readSingle(txt21.text());
-    } catch (const num::CalcFault&) {
-        return;  // too large for a number of the program; the check command reports it
-    }
-    program_.surchargeFront = q;
-    lbl33.setCaption(num::shortForm(q));
+    // A number too large for the program: the check command names the box.
+    const std::optional<float> q = num::singleOf(txt21.text());
+    if (!q) return;
+    program_.surchargeFront = *q;
+    lbl33.setCaption(num::shortForm(*q));
 }
 
 std::string Form4::numberText(float value) { return num::shortForm(value); }

@@ -126,7 +126,9 @@ void ShearKeyDialog::openModal(bool atFirstStop) {
 bool ShearKeyDialog::keyAsWorkedOut() const {
     for (const KeyBox& key : keyBoxes()) {
         const std::string& text = (this->*key.box).text();
-        if (text.empty() || !num::readsWhole(text) || num::readSingle(text) != program_.*key.number) return false;
+        // A number no single holds is no key a calculation took.
+        const std::optional<float> typed = num::singleOf(text);
+        if (text.empty() || !num::readsWhole(text) || typed != program_.*key.number) return false;
     }
     return true;
 }

@@ -78,7 +78,7 @@ const TextCase kTextCases[] = {
     {&kStrength, "1e-30", kFcRange},       {&kStrength, "0.019", kFcRange},
     {&kStrength, "０", kFcRange},           {&kStrength, "２４", "", 24},
     {&kLength, "2,8", kWidthText},            {&kLength, "2.8m", kWidthText},
-    {&kLength, "inf", kWidthText},            {&kLength, "1e999", kWidthText},
+    {&kLength, "inf", kWidthText},            {&kLength, "1e999", kWidthRange},
     {&kLength, "1e-30", kWidthRange},         {&kLength, "0.019", "", 0.019f},
     {&kLength, "０", kWidthRange},             {&kLength, "２．８", "", 2.8f},
     {&kLengthOrNone, "2,8", kH2Text},      {&kLengthOrNone, "inf", kH2Text},
@@ -87,7 +87,7 @@ const TextCase kTextCases[] = {
     {&kCover, "2,8", kCoverText},          {&kCover, "inf", kCoverText},
     {&kCover, "1e-30", kCoverRange},       {&kCover, "0.019", kCoverRange},
     {&kCover, "０", kCoverRange},           {&kCover, "２４", "", 24},
-    {&kSpacing, "2,8", kSpacingText},      {&kSpacing, "1e999", kSpacingText},
+    {&kSpacing, "2,8", kSpacingText},      {&kSpacing, "1e999", kSpacingRange},
     {&kSpacing, "1e-30", kSpacingRange},   {&kSpacing, "0.019", kSpacingRange},
     // Every spacing goes through the one check: no number at all is told so, 0 is out of range.
     {&kSpacing, "inf", kSpacingText},      {&kSpacing, "０", kSpacingRange},

@@ -36,8 +36,8 @@ struct KeyCase {
 
 TEST(KeyDialogRefusal, AValueLeftByCancelIsCorrectedInTheDialogAndTheWallCompletes) {
     const KeyCase cases[] = {
-        {"txt3", "1e999", "突起の巾は数値で入力してください。", "0.3"},
-        {"txt2", "1e999", "突起の位置は数値で入力してください。", "1.5"},
+        {"txt3", "1e999", "突起の巾は0.01以上2.5m以下で入力してください。", "0.3"},
+        {"txt2", "1e999", "突起の位置は0または0.01以上3.7m以下で入力してください。", "1.5"},
         // The base is 4.0 m and the key starts 1.5 m from the toe end.
         {"txt3", "0", "突起の巾は0.01以上2.5m以下で入力してください。", "0.3"},
     };
@@ -107,7 +107,7 @@ TEST(KeyDialogRefusal, TheRoadKeyDialogOpensOnItsRefusedBoxToo) {
     Shown byCheck;
     recordNextModal(run.svc, byCheck);
     d.cmd3.press();
-    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"突起の位置は数値で入力してください。"});
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"突起の位置は0または0.01以上3.7m以下で入力してください。"});
     EXPECT_EQ(byCheck.dialog, "Form26");
     EXPECT_EQ(byCheck.focused, "txt2");
     EXPECT_FALSE(p.hasResult());
@@ -119,7 +119,7 @@ TEST(KeyDialogRefusal, TheRoadKeyDialogOpensOnItsRefusedBoxToo) {
         key.cmd1.press();
     });
     d.cmd5.press();
-    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"突起の位置は数値で入力してください。"});
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"突起の位置は0または0.01以上3.7m以下で入力してください。"});
     EXPECT_EQ(byKey.dialog, "Form26");
     EXPECT_EQ(byKey.focused, "txt2");
     run.svc.clear();

@@ -32,8 +32,9 @@ namespace {
 
 using screen_input::typeInto;
 
-const char* const kValues[] = {"-10", "1e30", "-1e30", "1e-30", "0.019", "-5",  "0",
-                               "2,8", "2.8m", "inf",   "nan",   "1e999", "０", "1e-5"};
+// "1e39" holds in a double, not in the program's singles.
+const char* const kValues[] = {"-10", "1e30", "-1e30", "1e-30", "0.019", "-5",  "0",    "2,8",
+                               "2.8m", "inf", "nan",   "1e999", "０",    "1e-5", "1e39"};
 
 enum class Screen { Conditions, Seismic, Dimensions, Key, Covers, Section };
 

@@ -48,6 +48,32 @@ TEST(Parse, AHugeNumberFaultsWhenStored) {
     EXPECT_NO_THROW(num::store(num::parse("3E38")));
 }
 
+// What looks at a box while the user types reads it without a fault: a number no single
+// holds reads as none, every other text as readSingle reads it.
+TEST(Parse, ANumberNoSingleHoldsReadsAsNoneWithoutAFault) {
+    for (const char* text : {"1e39", "3.5e38", "-3.5e38", "1e999", "-1e999", "1234567890123456789012345678901234567890",
+                             "１ｅ３９"})
+        EXPECT_EQ(num::singleOf(text), std::nullopt) << text;
+    const std::pair<const char*, float> read[] = {{"3.4e38", 3.4e38f}, {"1.5", 1.5f}, {"", 0.0f},
+                                                  {"abc", 0.0f},      {"1e-999", 0.0f}, {"２．５ｍ", 2.5f}};
+    for (const auto& [text, value] : read) {
+        EXPECT_EQ(num::singleOf(text), value) << text;
+        EXPECT_EQ(num::readSingle(text), value) << text;
+    }
+    EXPECT_EQ(num::asSingle(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(num::asSingle(static_cast<double>(FLT_MAX) * 2), std::nullopt);
+    EXPECT_EQ(num::asSingle(std::nan("")), std::nullopt);
+    EXPECT_EQ(num::asSingle(-HUGE_VAL), std::nullopt);
+}
+
+// A number beyond any the program holds is still one number, which every range refuses;
+// a text that is more than one number is not.
+TEST(Parse, ANumberBeyondEveryRangeIsOneNumber) {
+    for (const char* text : {"1e39", "1e999", "-1e999", "1234567890123456789012345678901234567890", "1e-999"})
+        EXPECT_TRUE(num::readsWhole(text)) << text;
+    for (const char* text : {"inf", "nan", "1e999x", "2,8"}) EXPECT_FALSE(num::readsWhole(text)) << text;
+}
+
 TEST(Checked, FaultsInsteadOfNaNOrInfinity) {
     EXPECT_THROW(num::div(1, 0), num::CalcFault);
     EXPECT_THROW(num::div(0, 0), num::CalcFault);

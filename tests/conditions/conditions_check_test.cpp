@@ -267,8 +267,8 @@ TEST_F(ConditionsCheck, TextThatIsNotWhollyOneNumberIsRefused) {
         {"txt5", "18kN", "土の単位体積重量は数値で入力してください。"},
         {"txt2", "inf", "コンクリートの設計基準強度は数値で入力してください。"},
         {"txt2", "nan", "コンクリートの設計基準強度は数値で入力してください。"},
-        // Beyond any number the program holds: named, not "cannot compute".
-        {"txt4", "1e999", "許容地耐力度は数値で入力してください。"},
+        // Beyond any number the program holds: named with its range, not "cannot compute".
+        {"txt4", "1e999", "許容地耐力度は1以上10000kN/m2以下で入力してください。"},
         {"txt8", "３０", ""},
         {"txt6", "２４．５", ""},
         {"txt14", "０", ""},

@@ -6,9 +6,10 @@
 // names the first box whose value a screen would refuse (a calculation fault above all); a saved project that is refused, or that opens with other controls or
 // another printed report than the first program had; a second save that differs from
 // the first by a byte. Then every road to a result is taken in the first program
-// (地盤の形状 >, 安定性の検討, 断面計算 >, the bar picks, 応力度計算, a print): whenever a
-// result counts, every box it is built from keeps its rules, and no result label nor
-// printed page shows a number of more than 15 significant digits.
+// (地盤の形状 >, 安定性の検討, 突起の計算 with each key box typed over, 断面計算 >, the bar
+// picks, 応力度計算, a print): whenever a result counts, every box it is built from keeps
+// its rules, and no result label nor printed page shows a number of more than 15
+// significant digits.
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,7 +26,9 @@
 #include "project/project_file.h"
 #include "section/section_bounds.h"
 #include "section/section_screen.h"
+#include "platform/utf8.h"
 #include "stability/dimension_screen.h"
+#include "stability/shear_key_dialogs.h"
 #include "stability/stability_rules.h"
 #include "support/program_snapshot.h"
 #include "support/scripted_services.h"
@@ -151,6 +154,26 @@ void expectSound(Program& p, const char* road) {
     }
 }
 
+// "突起の計算": in the key dialog it opens, each key box typed over with its own text (each
+// keystroke compares the boxes with the key worked out, whatever the file put in them),
+// then its close box.
+void visitKeyDialog(Program& p, ScriptedServices& svc) {
+    svc.modalScripts.push_back([](plat::Form& shown) {
+        auto* key = dynamic_cast<ShearKeyDialog*>(&shown);
+        if (!key) return;
+        for (plat::TextBox* box : {&key->txt1, &key->txt2, &key->txt3}) {
+            const std::string text = box->text();
+            box->setFocus();
+            box->selectAll();
+            for (char32_t cp : plat::toCodePoints(text)) box->keyPress(static_cast<int>(cp));
+        }
+        key->closeBoxPressed();
+        if (key->visible()) fail("the key dialog's close box does not close it");
+    });
+    p.form<Form4>().cmd5.press();
+    svc.modalScripts.clear();
+}
+
 // Every road to a result, as an engineer takes them after the opening.
 void everyRoad(Program& p, ScriptedServices& svc) {
     p.form<Form3>().cmd3.press();
@@ -158,6 +181,8 @@ void everyRoad(Program& p, ScriptedServices& svc) {
     if (p.form<Form23>().visible()) p.form<Form23>().cmd1.press();
     p.form<Form4>().cmd3.press();
     expectSound(p, "安定性の検討");
+    if (p.form<Form4>().opt6.value()) visitKeyDialog(p, svc);
+    expectSound(p, "突起の計算");
     p.form<Form4>().cmd1.press();
     expectSound(p, "断面計算 >");
     for (const Form7::Row& row : p.form<Form7>().rows())

@@ -364,9 +364,9 @@ TEST_F(FiguresOverTheirOwnBox, TheButtonsWriteOverANumberTooLarge) {
     };
     int n = 0;
     for (const Case& k : {Case{fixture::Wall::InclinedRear, &Form3::txt10, &Form3::cmd7, "txt10",
-                               "安定計算時の壁面摩擦角は数値で入力してください。"},
+                               "安定計算時の壁面摩擦角は0以上60゜以下で入力してください。"},
                           Case{fixture::Wall::HeelToeKey, &Form3::txt15, &Form3::cmd6, "txt15",
-                               "主働土圧係数は数値で入力してください。"}}) {
+                               "主働土圧係数は0.01以上10以下で入力してください。"}}) {
         // Both go through the check once more: the second pass settles the choices that
         // only the first one leaves (the effective-area choice of a wall without cohesion).
         ProgramWithMainWindow fresh;

@@ -397,12 +397,12 @@ TEST_F(StabilityCommand, AWallNoHigherThanItsSlabIsNamedAtTheSlab) {
     EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"底版の厚さは0.01以上2.8m未満で入力してください。"});
 }
 
-// A number too large for the program is a slip in its box: named with the range, or as
-// no number beyond any the program reads.
+// A number too large for the program is a slip in its box: named with the range, also one
+// beyond any the program reads.
 TEST_F(StabilityCommand, ANumberTooLargeForTheProgramIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"1E+60", "寸法H1は0.01以上1000m以下で入力してください。"},
-        {"1e999", "寸法H1は数値で入力してください。"},
+        {"1e999", "寸法H1は0.01以上1000m以下で入力してください。"},
     };
     for (const auto& [text, message] : cases) {
         readyOneSided();
