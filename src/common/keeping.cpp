@@ -1,5 +1,7 @@
 #include "common/keeping.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 bool basisHolds(const Basis& basis, const ReadInput& now) {
@@ -7,6 +9,8 @@ bool basisHolds(const Basis& basis, const ReadInput& now) {
         if (now(input) != value) return false;
     return true;
 }
+
+std::string exactly(float value) { return std::to_string(std::bit_cast<std::uint32_t>(value)); }
 
 void Keeping::standsOn(const std::string& thing, Basis basis, Basis place) {
     Entry entry;

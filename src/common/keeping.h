@@ -27,6 +27,8 @@ using ReadInput = std::function<std::string(const std::string& input)>;
 
 // The one rule: the basis holds while every input of it holds what it held.
 bool basisHolds(const Basis& basis, const ReadInput& now);
+// A number as a basis holds it: to its last bit, so that only the very value holds.
+std::string exactly(float value);
 
 class Keeping {
 public:

@@ -1,7 +1,5 @@
 // KA, the seismic wall friction angle and the base friction of the design conditions.
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "common/numbers.h"
@@ -259,8 +257,8 @@ std::string Form3::seismicInputState() {
     for (const plat::OptionButton* option : {&dialog->opt_K1, &dialog->opt_K2, &dialog->opt_D1})
         state += option->value() ? "1" : "0";
     if (const std::optional<Form25::Coefficients> c = dialog->coefficients())
-        return state + "/" + std::to_string(std::bit_cast<std::uint32_t>(c->kh)) + "/" +
-               std::to_string(std::bit_cast<std::uint32_t>(c->kv));
+        return state + "/" + exactly(c->kh) + "/" +
+               exactly(c->kv);
     // A coefficient no program holds: the texts themselves tell the state.
     return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
 }

@@ -3,8 +3,6 @@
 // back when the stability result takes that key again, and then kept by the hand-over
 // where it comes out the same. The upright wall's rows after a new coefficient or surcharge
 // inertia, which wait on where they waited for a value put right.
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +14,6 @@ namespace {
 
 constexpr const char* kKeyRow = "key row";
 
-// A length as the stability result took it, to the last bit.
-std::string asTaken(float value) { return std::to_string(std::bit_cast<std::uint32_t>(value)); }
-
 }  // namespace
 
 ReadInput Form7::rowInputs() {
@@ -26,7 +21,7 @@ ReadInput Form7::rowInputs() {
         // The row's place: left empty, or given something else since.
         if (input == kKeyRow) return rowEmpty(CheckLocation::kKey) ? "" : "taken";
         for (const KeyBox& key : keyBoxes())
-            if (input == key.name) return asTaken(program_.*key.number);
+            if (input == key.name) return exactly(program_.*key.number);
         return {};
     };
 }
@@ -39,7 +34,7 @@ void Form7::keyChanged() {
     }
     // The row was designed with the key the stability result took.
     Basis key;
-    for (const KeyBox& k : keyBoxes()) key[k.name] = asTaken(program_.*k.number);
+    for (const KeyBox& k : keyBoxes()) key[k.name] = exactly(program_.*k.number);
     rowKeeping_.standsOn(kKeyRow, std::move(key));
 
     const Row r = row(loc);

@@ -123,37 +123,60 @@ void ShearKeyDialog::openModal(bool atFirstStop) {
     keyTaken();
 }
 
-bool ShearKeyDialog::keyAsWorkedOut() const {
-    for (const KeyBox& key : keyBoxes()) {
-        const std::string& text = (this->*key.box).text();
-        // A number no single holds is no key a calculation took.
-        const std::optional<float> typed = num::singleOf(text);
-        if (text.empty() || !num::readsWhole(text) || typed != program_.*key.number) return false;
-    }
-    return true;
+namespace {
+
+// The stability result the dialog's key was worked out into, kept while the dialog is open.
+constexpr const char* kResult = "stability result";
+
+}  // namespace
+
+Basis ShearKeyDialog::keyWorkedOut() const {
+    Basis key;
+    for (const KeyBox& k : keyBoxes()) key[k.name] = exactly(program_.*k.number);
+    return key;
 }
+
+ReadInput ShearKeyDialog::keyInputs() const {
+    return [this](const std::string& input) -> std::string {
+        if (input == kResult) return program_.hasResult() ? "made" : "none";
+        for (const KeyBox& key : keyBoxes()) {
+            if (input != key.name) continue;
+            // One number a single holds, as the calculation takes it; anything else is no
+            // key a calculation took.
+            const std::string& text = (this->*key.box).text();
+            const std::optional<float> typed = num::singleOf(text);
+            if (text.empty() || !num::readsWhole(text) || !typed) return "text " + text;
+            return exactly(*typed);
+        }
+        return {};
+    };
+}
+
+bool ShearKeyDialog::keyAsWorkedOut() const { return basisHolds(keyWorkedOut(), keyInputs()); }
 
 void ShearKeyDialog::keyEdited() {
     keyEdited_ = true;
+    // Typed back: the result dropped on the way stands again, where nothing has made
+    // another since.
     if (keyAsWorkedOut()) {
-        // Typed back: the result dropped on the way stands again, where nothing has made
-        // another since.
-        if (resultGivenUp_ && !program_.hasResult()) resultGivenUp_();
-        resultGivenUp_ = nullptr;
+        kept_.giveBack(kResult, keyInputs());
         return;
     }
-    if (resultGivenUp_ && !program_.hasResult()) return;
-    resultGivenUp_ = nullptr;
+    // Dropped on the way already.
+    if (kept_.isGivenUp(kResult) && !program_.hasResult()) return;
     // Only while the dialog is open is nothing else changed before the key is typed back.
-    if (open_)
-        resultGivenUp_ = stale_.changedKeeping("key edited");
-    else
+    if (open_ && program_.hasResult()) {
+        kept_.standsOn(kResult, keyWorkedOut(), {{kResult, "made"}});
+        kept_.givenUp(kResult, stale_.changedKeeping("key edited"), Basis{{kResult, "none"}}, "key");
+    } else {
+        kept_.forget(kResult);
         stale_.changed("key edited");
+    }
 }
 
 void ShearKeyDialog::keyTaken() {
     open_ = false;
-    resultGivenUp_ = nullptr;
+    kept_.forget(kResult);
     if (!keyEdited_) return;
     keyEdited_ = false;
     if (!keyAsWorkedOut()) stale_.changed("key taken");

@@ -5,6 +5,7 @@
 
 #include "common/entry_field.h"
 #include "common/invalidation.h"
+#include "common/keeping.h"
 #include "common/program.h"
 #include "common/worked_out.h"
 #include "platform/form.h"
@@ -85,6 +86,10 @@ public:
     // Whether every box holds one number and the three are the key the last stability
     // calculation took (and the section rows were worked out with).
     bool keyAsWorkedOut() const;
+    // That key, and the boxes and the result as they hold now, as the one rule of
+    // common/keeping.h compares them.
+    Basis keyWorkedOut() const;
+    ReadInput keyInputs() const;
 
     // The guides from the base width B that the dimension boxes give now; false, with
     // nothing changed, while a box B is made of breaks its rules.
@@ -106,7 +111,7 @@ private:
     // A key box was edited since the dialog opened.
     bool keyEdited_ = false;
     // What dropping the result on the way gave up, while the dialog is open.
-    GiveBack resultGivenUp_;
+    Keeping kept_;
 };
 
 // Form19: the shear key of the building standard.
