@@ -26,19 +26,9 @@ namespace {
 using snapshot::differences;
 const std::vector<std::string> none;
 
-// Back from the section screen to the design conditions by the screens' own buttons.
-void backToConditions(Program& p) {
-    p.form<Form7>().cmd3.press();   // "< 寸法の変更"
-    p.form<Form4>().cmd2.press();   // "< 地盤の形状"
-    p.form<Form23>().cmd2.press();  // "< 設計条件"
-}
-
 // From the design conditions to the stress check, every result computed again.
 void wholeCheck(Program& p) {
-    p.form<Form3>().cmd3.press();  // "地盤の形状 >"
-    p.form<Form23>().cmd1.press();  // "寸法の入力 >"
-    p.form<Form4>().cmd3.press();  // "安定性の検討"
-    p.form<Form4>().cmd1.press();  // "断面計算 >"
+    fixture::onToTheSections(p);
     p.form<Form7>().cmd1.press();  // "応力度計算"
 }
 
@@ -74,7 +64,7 @@ TEST_P(LoadCaseConfirmation, ChangesNothingTheWholeCheckWouldShow) {
     ProgramWithMainWindow fresh, lived;
     for (ProgramWithMainWindow* run : {&fresh, &lived}) {
         fixture::enterWall(run->prog, c.wall);
-        backToConditions(run->prog);
+        fixture::backToConditions(run->prog);
         ASSERT_TRUE(run->svc.messages.empty()) << run->svc.messages.front().text;
     }
 
@@ -133,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadCaseChange, TheOtherCaseStillDropsWhatWasBuiltOnTheFirst) {
     ProgramWithMainWindow run;
     fixture::enterWall(run.prog, fixture::Wall::HeelToeKey);
-    backToConditions(run.prog);
+    fixture::backToConditions(run.prog);
     Form3& conditions = run.prog.form<Form3>();
     conditions.cmd2.press();
     EXPECT_TRUE(conditions.opt4.value());

@@ -238,28 +238,15 @@ const TypedOver kTypedOver[] = {
     {"KaTypedOnTheConditions", fixture::Wall::HeelToeKey, "0.33", "0.33", "0.35"},
 };
 
-// From the section screen back to the design conditions, and the way forward again.
-void backToConditions(Program& p) {
-    p.form<Form7>().cmd3.press();   // "< 寸法の変更"
-    p.form<Form4>().cmd2.press();   // "< 地盤の形状"
-    p.form<Form23>().cmd2.press();  // "< 設計条件"
-}
-void onToTheSections(Program& p) {
-    p.form<Form3>().cmd3.press();   // "地盤の形状 >"
-    p.form<Form23>().cmd1.press();  // "寸法の入力 >"
-    p.form<Form4>().cmd3.press();   // "安定性の検討"
-    p.form<Form4>().cmd1.press();   // "断面計算 >"
-}
-
 // The wall finished with the KA typed over the handed-over one: every row chosen and checked.
 void finishWithTypedKa(ProgramWithMainWindow& run, const TypedOver& t) {
     fixture::enterWall(run.prog, t.wall);
     if (t.conditionsKa) {
-        backToConditions(run.prog);
+        fixture::backToConditions(run.prog);
         Form3& c = run.prog.form<Form3>();
         c.cmd5.press();  // "直接入力"
         screen_input::typeOver(c.txt15, t.conditionsKa);
-        onToTheSections(run.prog);
+        fixture::onToTheSections(run.prog);
         fixture::chooseBars(run.prog);
     }
     Form7& s = run.prog.form<Form7>();
@@ -318,8 +305,8 @@ TEST_P(TypedKaThroughTrips, AReopenedProjectKeepsItsTypedKaOnTheWayToTheSections
     finishWithTypedKa(run, t);
     const std::string file = path("typed.ywd");
     saveAs(run.prog, run.svc, file);
-    backToConditions(run.prog);
-    onToTheSections(run.prog);
+    fixture::backToConditions(run.prog);
+    fixture::onToTheSections(run.prog);
     ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
     expectTypedKaAndRowsStand(run.prog.form<Form7>(), t, "the same way");
     saveAs(run.prog, run.svc, path("run.ywd"));
@@ -327,7 +314,7 @@ TEST_P(TypedKaThroughTrips, AReopenedProjectKeepsItsTypedKaOnTheWayToTheSections
     ProgramWithMainWindow reopened;
     open(reopened.prog, reopened.svc, file);
     ASSERT_EQ(reopened.svc.messageTexts(), std::vector<std::string>{});
-    onToTheSections(reopened.prog);
+    fixture::onToTheSections(reopened.prog);
     EXPECT_EQ(reopened.svc.messageTexts(), std::vector<std::string>{});
     EXPECT_TRUE(reopened.prog.checkCurrent());
     expectTypedKaAndRowsStand(reopened.prog.form<Form7>(), t, "reopened");
@@ -351,7 +338,7 @@ TEST_P(TypedKaThroughTrips, AReopenedProjectKeepsItsTypedKaOnTheWayToTheSections
 TEST_P(TypedKaThroughTrips, AnotherHandedOverFigureReplacesTheTypedOneWithAWord) {
     const TypedOver& t = GetParam();
     auto change = [&t](Program& p) {
-        backToConditions(p);
+        fixture::backToConditions(p);
         Form3& c = p.form<Form3>();
         if (t.conditionsKa) {
             screen_input::typeOver(c.txt15, "0.4");
@@ -360,7 +347,7 @@ TEST_P(TypedKaThroughTrips, AnotherHandedOverFigureReplacesTheTypedOneWithAWord)
             c.cmd7.press();  // δ "計算する"
             c.cmd6.press();  // KA "計算"
         }
-        onToTheSections(p);
+        fixture::onToTheSections(p);
     };
     ProgramWithMainWindow run;
     finishWithTypedKa(run, t);
@@ -370,7 +357,7 @@ TEST_P(TypedKaThroughTrips, AnotherHandedOverFigureReplacesTheTypedOneWithAWord)
     ProgramWithMainWindow fresh;
     fixture::enterWall(fresh.prog, t.wall);
     if (t.conditionsKa) {
-        backToConditions(fresh.prog);
+        fixture::backToConditions(fresh.prog);
         fresh.prog.form<Form3>().cmd5.press();
     }
     change(fresh.prog);

@@ -27,21 +27,6 @@
 
 namespace {
 
-// From the section screen back to the design conditions, screen by screen.
-void backToConditions(Program& p) {
-    p.form<Form7>().cmd3.press();   // "< 寸法の変更"
-    p.form<Form4>().cmd2.press();   // "< 地盤の形状"
-    p.form<Form23>().cmd2.press();  // "< 設計条件"
-}
-
-// The way forward again, choosing nothing: the rows stand where the result gives them again.
-void onToTheSections(Program& p) {
-    p.form<Form3>().cmd3.press();   // "地盤の形状 >"
-    p.form<Form23>().cmd1.press();  // "寸法の入力 >"
-    p.form<Form4>().cmd3.press();   // "安定性の検討"
-    p.form<Form4>().cmd1.press();   // "断面計算 >"
-}
-
 // The seismic dialog opened from its button, a method chosen, "ＯＫ".
 void confirmMethod(ProgramWithMainWindow& run, plat::OptionButton Form25::*method) {
     run.svc.modalScripts.push_back([method](plat::Form& f) {
@@ -116,7 +101,7 @@ TEST_P(ConditionsLeftAsTheyWere, KeepTheFiguresAndEveryRow) {
     ASSERT_EQ(delta, "25.68");
     ASSERT_TRUE(c.opt2.value());
 
-    backToConditions(run.prog);
+    fixture::backToConditions(run.prog);
     run.svc.clear();
     e.edit(run);
     EXPECT_EQ(c.txt10.text(), delta);
@@ -125,7 +110,7 @@ TEST_P(ConditionsLeftAsTheyWere, KeepTheFiguresAndEveryRow) {
     EXPECT_TRUE(c.opt2.value());
     EXPECT_FALSE(c.opt1.value());
     EXPECT_EQ(c.txt15.borderStyle(), 0);
-    onToTheSections(run.prog);
+    fixture::onToTheSections(run.prog);
     EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
     EXPECT_TRUE(run.prog.checkCurrent()) << "every row stands, nothing chosen again";
 
@@ -133,9 +118,9 @@ TEST_P(ConditionsLeftAsTheyWere, KeepTheFiguresAndEveryRow) {
     // the first pass leaves, as the effective area of a wall without cohesion).
     ProgramWithMainWindow fresh;
     fixture::enterWall(fresh.prog, kComputedFigures);
-    backToConditions(fresh.prog);
+    fixture::backToConditions(fresh.prog);
     if (e.fresh) e.fresh(fresh);
-    onToTheSections(fresh.prog);
+    fixture::onToTheSections(fresh.prog);
     ASSERT_TRUE(fresh.prog.checkCurrent());
     expectShownAndPrintedAsFresh(run, fresh);
 }
@@ -146,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, ConditionsLeftAsTheyWere, ::testing::ValuesIn(kC
 // The checked road wall back on its design conditions with φ 35 typed over 30.
 Form3& phiChanged(ProgramWithMainWindow& run) {
     fixture::enterWall(run.prog, kComputedFigures);
-    backToConditions(run.prog);
+    fixture::backToConditions(run.prog);
     Form3& c = run.prog.form<Form3>();
     screen_input::typeOver(c.txt8, "35");
     return c;

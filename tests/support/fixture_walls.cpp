@@ -230,4 +230,17 @@ void checkAgain(Program& p) {
     checkSections(p);
 }
 
+void backToConditions(Program& p) {
+    p.form<Form7>().cmd3.press();   // "< 寸法の変更"
+    p.form<Form4>().cmd2.press();   // "< 地盤の形状"
+    p.form<Form23>().cmd2.press();  // "< 設計条件"
+}
+
+void onToTheSections(Program& p) {
+    p.form<Form3>().cmd3.press();   // "地盤の形状 >"
+    p.form<Form23>().cmd1.press();  // "寸法の入力 >"
+    p.form<Form4>().cmd3.press();   // "安定性の検討"
+    p.form<Form4>().cmd1.press();   // "断面計算 >"
+}
+
 }  // namespace fixture

@@ -111,4 +111,10 @@ void enterWall(Program& p, const WallEntry& entry);
 // "寸法の入力 >", the stability check, the section screen, its bars and the stress check.
 void checkAgain(Program& p);
 
+// From the section screen back to the design conditions by the screens' own buttons, and
+// the way forward again choosing nothing: "地盤の形状 >", "寸法の入力 >", "安定性の検討" and
+// "断面計算 >".
+void backToConditions(Program& p);
+void onToTheSections(Program& p);
+
 }  // namespace fixture
