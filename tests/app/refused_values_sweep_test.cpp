@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/main_window.h"
@@ -64,6 +66,26 @@ std::vector<Box> numericBoxes(Program& p) {
         if (b.applies) out.push_back({Screen::Section, b.box, b.bounds});
     for (const BoundedBox& b : designSpacingBoxes(s))
         if (b.applies) out.push_back({Screen::Section, b.box, b.bounds});
+    return out;
+}
+
+// The boxes in the order of the screens: the design conditions with the seismic dialog, the
+// dimensions with the key dialog, the section screen with the cover dialog.
+enum class Stage { Conditions, Dimensions, Section };
+
+Stage stageOf(Screen screen) {
+    switch (screen) {
+        case Screen::Conditions:
+        case Screen::Seismic: return Stage::Conditions;
+        case Screen::Dimensions:
+        case Screen::Key: return Stage::Dimensions;
+        default: return Stage::Section;
+    }
+}
+
+std::vector<Box> numericBoxes(Program& p, Stage stage) {
+    std::vector<Box> out = numericBoxes(p);
+    std::erase_if(out, [stage](const Box& b) { return stageOf(b.screen) != stage; });
     return out;
 }
 
@@ -123,126 +145,148 @@ void expectShortNumbers(Program& p, const plat::TextBox& typed, const std::strin
     }
 }
 
-TEST(RefusedValuesSweep, NoRefusedValueReachesAResultNorALongNumber) {
-    const auto start = std::chrono::steady_clock::now();
-    int sessions = 0;
-    for (fixture::Wall wall : {fixture::Wall::HeelToeKey, fixture::Wall::RoadSeismic, fixture::Wall::TwoSided}) {
-        std::size_t boxCount = 0;
-        {
-            ProgramWithMainWindow first;
-            fixture::enterWall(first.prog, wall);
-            boxCount = numericBoxes(first.prog).size();
+// Back to the screen of the box, as the "戻る" buttons lead, the value typed into it and
+// the wall taken on from there through every command.
+void typeAndGoOn(ProgramWithMainWindow& run, const Box& box, const char* value) {
+    Program& p = run.prog;
+    if (box.screen == Screen::Conditions || box.screen == Screen::Seismic) {
+        p.form<Form7>().hide();
+        p.form<Form4>().hide();
+        p.form<Form3>().show();
+    } else if (box.screen == Screen::Dimensions || box.screen == Screen::Key) {
+        p.form<Form7>().hide();
+        p.form<Form4>().show();
+    }
+    switch (box.screen) {
+        case Screen::Conditions:
+            typeInto(*box.box, value);
+            conditionsOnward(p);
+            stabilityOnward(p);
+            break;
+        case Screen::Seismic: {
+            Form25& seismic = p.form<Form25>();
+            box.box->setText(value);
+            seismic.cmd1.press();
+            // A refusal is answered with キャンセル.
+            if (!run.svc.messages.empty()) seismic.cmd2.press();
+            conditionsOnward(p);
+            stabilityOnward(p);
+            break;
         }
-        for (std::size_t index = 0; index < boxCount; ++index) {
-            for (const char* value : kValues) {
-                ProgramWithMainWindow run;
-                Program& p = run.prog;
-                fixture::enterWall(p, wall);
-                const Box box = numericBoxes(p)[index];
-                const std::string name = fixture::name(wall) + " " + box.box->form().name() + "." + box.box->name() +
-                                         " \"" + value + "\"";
-                const bool refused = !withinBounds(value, box.bounds);
-                const std::string formName = box.box->form().name(), control = box.box->name();
-                const std::vector<std::string> panelBefore = panel(p);
-                const std::vector<std::string> sectionsBefore = sections(p);
-                ++sessions;
-                // Back to the screen of the box, as the "戻る" buttons lead.
-                if (box.screen == Screen::Conditions || box.screen == Screen::Seismic) {
-                    p.form<Form7>().hide();
-                    p.form<Form4>().hide();
-                    p.form<Form3>().show();
-                } else if (box.screen == Screen::Dimensions || box.screen == Screen::Key) {
-                    p.form<Form7>().hide();
-                    p.form<Form4>().show();
-                }
-                switch (box.screen) {
-                    case Screen::Conditions:
-                        typeInto(*box.box, value);
-                        conditionsOnward(p);
-                        stabilityOnward(p);
-                        break;
-                    case Screen::Seismic: {
-                        Form25& seismic = p.form<Form25>();
-                        box.box->setText(value);
-                        seismic.cmd1.press();
-                        // A refusal is answered with キャンセル.
-                        if (!run.svc.messages.empty()) seismic.cmd2.press();
-                        {
-                            conditionsOnward(p);
-                            stabilityOnward(p);
-                        }
-                        break;
-                    }
-                    case Screen::Dimensions:
-                        typeInto(*box.box, value);
-                        stabilityOnward(p);
-                        break;
-                    case Screen::Key: {
-                        // Refused at "計算", then cancelled: the text stays in the dialog.
-                        auto& key = static_cast<ShearKeyDialog&>(box.box->form());
-                        typeInto(*box.box, value);
-                        key.cmd1.press();
-                        key.hide();
-                        stabilityOnward(p);
-                        break;
-                    }
-                    case Screen::Covers:
-                        run.svc.modalScripts.push_back([&](plat::Form& shown) {
-                            auto& covers = static_cast<Form22&>(shown);
-                            fillCovers(covers);
-                            box.box->setText(value);
-                            covers.cmd1.press();
-                            if (covers.visible()) covers.cmd2.press();
-                        });
-                        p.form<Form7>().cmd6.press();
-                        fixture::chooseBars(p);
-                        fixture::checkSections(p);
-                        break;
-                    case Screen::Section:
-                        typeInto(*box.box, value);
-                        fixture::checkSections(p);
-                        break;
-                }
-                if (refused) {
-                    // Refused: a result that counts is the wall's own, from before.
-                    if (p.hasResult()) {
-                        EXPECT_EQ(panel(p), panelBefore) << name;
-                    }
-                    if (p.checkCurrent()) {
-                        EXPECT_EQ(sections(p), sectionsBefore) << name;
-                    }
-                    EXPECT_FALSE(run.svc.messages.empty()) << name;
-                    // Still in its box (a cancelled dialog takes it away): the last refusal
-                    // names it, on its screen or in its dialog, the focus in it.
-                    plat::Form* form = p.find(formName);
-                    if (form && form->control(control) == box.box && box.box->text() == value) {
-                        const std::vector<BoundedBox> rules = projectRules(p);
-                        const BoundedBox* wrong = firstBrokenRule(rules);
-                        ASSERT_NE(wrong, nullptr) << name;
-                        EXPECT_EQ(wrong->box, box.box) << name;
-                        EXPECT_EQ(run.svc.messages.back().text, refusalMessage(*wrong)) << name;
-                        EXPECT_EQ(form->activeControl(), box.box) << name;
-                        EXPECT_TRUE(form->visible()) << name;
-                    }
-                }
-                expectShortNumbers(p, *box.box, name);
-                if (p.hasResult() && p.checkCurrent()) {
-                    run.svc.modalScripts.push_back([](plat::Form& f) {
-                        auto& range = static_cast<Form15&>(f);
-                        range.opt5.userClick();
-                        range.cmd1.press();
-                    });
-                    run.main->Men_FPrn.userClick();
-                    ASSERT_EQ(run.svc.printJobs.size(), 1u) << name;
-                    for (const std::string& text : run.svc.printJobs[0]->texts())
-                        EXPECT_LE(mostSignificantDigits(text), 15) << name << ": " << text;
-                }
-            }
+        case Screen::Dimensions:
+            typeInto(*box.box, value);
+            stabilityOnward(p);
+            break;
+        case Screen::Key: {
+            // Refused at "計算", then cancelled: the text stays in the dialog.
+            auto& key = static_cast<ShearKeyDialog&>(box.box->form());
+            typeInto(*box.box, value);
+            key.cmd1.press();
+            key.hide();
+            stabilityOnward(p);
+            break;
+        }
+        case Screen::Covers:
+            run.svc.modalScripts.push_back([&](plat::Form& shown) {
+                auto& covers = static_cast<Form22&>(shown);
+                fillCovers(covers);
+                box.box->setText(value);
+                covers.cmd1.press();
+                if (covers.visible()) covers.cmd2.press();
+            });
+            p.form<Form7>().cmd6.press();
+            fixture::chooseBars(p);
+            fixture::checkSections(p);
+            break;
+        case Screen::Section:
+            typeInto(*box.box, value);
+            fixture::checkSections(p);
+            break;
+    }
+}
+
+// One session: the wall entered in a fresh program, the value typed into the box of that
+// index among those of the stage, and the wall taken on.
+void sweepOne(fixture::Wall wall, Stage stage, std::size_t index, const char* value) {
+    ProgramWithMainWindow run;
+    Program& p = run.prog;
+    fixture::enterWall(p, wall);
+    const Box box = numericBoxes(p, stage)[index];
+    const std::string name =
+        fixture::name(wall) + " " + box.box->form().name() + "." + box.box->name() + " \"" + value + "\"";
+    const bool refused = !withinBounds(value, box.bounds);
+    const std::string formName = box.box->form().name(), control = box.box->name();
+    const std::vector<std::string> panelBefore = panel(p);
+    const std::vector<std::string> sectionsBefore = sections(p);
+    typeAndGoOn(run, box, value);
+    if (refused) {
+        // Refused: a result that counts is the wall's own, from before.
+        if (p.hasResult()) {
+            EXPECT_EQ(panel(p), panelBefore) << name;
+        }
+        if (p.checkCurrent()) {
+            EXPECT_EQ(sections(p), sectionsBefore) << name;
+        }
+        EXPECT_FALSE(run.svc.messages.empty()) << name;
+        // Still in its box (a cancelled dialog takes it away): the last refusal names it,
+        // on its screen or in its dialog, the focus in it.
+        plat::Form* form = p.find(formName);
+        if (form && form->control(control) == box.box && box.box->text() == value) {
+            const std::vector<BoundedBox> rules = projectRules(p);
+            const BoundedBox* wrong = firstBrokenRule(rules);
+            ASSERT_NE(wrong, nullptr) << name;
+            EXPECT_EQ(wrong->box, box.box) << name;
+            EXPECT_EQ(run.svc.messages.back().text, refusalMessage(*wrong)) << name;
+            EXPECT_EQ(form->activeControl(), box.box) << name;
+            EXPECT_TRUE(form->visible()) << name;
         }
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(sessions, 300);
-    std::printf("%d sessions in %.1f s\n", sessions, seconds);
+    expectShortNumbers(p, *box.box, name);
+    if (p.hasResult() && p.checkCurrent()) {
+        run.svc.modalScripts.push_back([](plat::Form& f) {
+            auto& range = static_cast<Form15&>(f);
+            range.opt5.userClick();
+            range.cmd1.press();
+        });
+        run.main->Men_FPrn.userClick();
+        ASSERT_EQ(run.svc.printJobs.size(), 1u) << name;
+        for (const std::string& text : run.svc.printJobs[0]->texts())
+            EXPECT_LE(mostSignificantDigits(text), 15) << name << ": " << text;
+    }
 }
+
+// One test for each fixture wall and stage, so that they can run side by side.
+class RefusedValuesSweep : public ::testing::TestWithParam<std::tuple<fixture::Wall, Stage>> {};
+
+TEST_P(RefusedValuesSweep, NoRefusedValueReachesAResultNorALongNumber) {
+    const auto [wall, stage] = GetParam();
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t boxCount = 0;
+    {
+        ProgramWithMainWindow first;
+        fixture::enterWall(first.prog, wall);
+        boxCount = numericBoxes(first.prog, stage).size();
+    }
+    // Every stage of every wall has boxes enough to sweep (the fewest, the two-sided wall's
+    // section screen and cover dialog, have eight).
+    EXPECT_GE(boxCount, 5u);
+    for (std::size_t index = 0; index < boxCount; ++index)
+        for (const char* value : kValues) sweepOne(wall, stage, index, value);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%zu boxes, %zu sessions in %.1f s\n", boxCount, boxCount * std::size(kValues), seconds);
+}
+
+std::string sweepName(const ::testing::TestParamInfo<RefusedValuesSweep::ParamType>& info) {
+    const char* const walls[] = {"HeelToeKey", "RoadSeismic", "TwoSided"};
+    const char* const stages[] = {"Conditions", "Dimensions", "Section"};
+    return std::string(walls[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           stages[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, RefusedValuesSweep,
+    ::testing::Combine(::testing::Values(fixture::Wall::HeelToeKey, fixture::Wall::RoadSeismic, fixture::Wall::TwoSided),
+                       ::testing::Values(Stage::Conditions, Stage::Dimensions, Stage::Section)),
+    sweepName);
 
 }  // namespace

@@ -2,8 +2,8 @@
 // back end, offscreen: of the wall with heel, toe and key, an everyday wall; of a crowded
 // wall, whose drawings are laid out again at smaller scales; and of two walls of unusual
 // part sizes, opened from their files, whose part numbers once took most of a second to
-// place. Each should take about as long as the everyday wall.
-#include <QApplication>
+// place. Each should take about as long as the everyday wall. The Qt application is
+// bench_main.cpp's.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,7 +12,6 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
-#include "platform/qt/fonts.h"
 #include "report/print_range_dialog.h"
 #include "support/crowded_walls.h"
 #include "support/fixture_walls.h"
@@ -20,21 +19,10 @@
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    plat::qt::registerFonts();
-}
-
 // The report of the wall that `enter` puts in place, printed whole on every iteration.
 // With MIRANOSU_KEEP_PDF set to a folder, the last report is kept there under the name.
 void wholeReportToPdf(benchmark::State& state, const std::string& name,
                       const std::function<void(Program&, ScriptedServices&)>& enter) {
-    ensureApplication();
     const auto pdf = std::filesystem::temp_directory_path() / "miranosu-bench-report.pdf";
     PdfServices svc(pdf.string());
     Program prog(svc);

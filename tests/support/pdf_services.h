@@ -19,16 +19,23 @@
 
 class PdfServices : public ScriptedServices {
 public:
-    // copies, collate and reverse: as chosen in the printer dialog.
+    // What the printer dialog is answered with: the file, and the copies, their collation
+    // and order.
+    struct Choice {
+        std::string file;
+        int copies = 1;
+        bool collate = true;
+        bool reverse = false;
+    };
     explicit PdfServices(std::string file, int copies = 1, bool collate = true, bool reverse = false)
-        : file_(std::move(file)) {
-        qt_.printerChoice = [this, copies, collate, reverse](QPrinter& printer) {
+        : choice{std::move(file), copies, collate, reverse} {
+        qt_.printerChoice = [this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setOutputFileName(QString::fromStdString(file_));
-            printer.setCopyCount(copies);
-            printer.setCollateCopies(collate);
-            printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+            printer.setOutputFileName(QString::fromStdString(choice.file));
+            printer.setCopyCount(choice.copies);
+            printer.setCollateCopies(choice.collate);
+            printer.setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
             return true;
         };
     }
@@ -36,8 +43,10 @@ public:
     plat::PrintStart beginPrint(const std::string& title) override { return qt_.beginPrint(title); }
     bool endPrint() override { return qt_.endPrint(); }
 
+    // The answer of the next printer dialogs; the printer itself stays from job to job.
+    Choice choice;
+
 private:
-    std::string file_;
     plat::qt::QtServices qt_;
 };
 

@@ -11,12 +11,32 @@ namespace plat::qt {
 
 QColor toQColor(plat::Colour c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+namespace {
+
+// A paint engine can outlive its painter: a QPrinter keeps its PDF engine from one job to
+// the next, and with it the pen the last job drew with. A new painter takes the engine for
+// holding the painter's default pen and never passes on a pen equal to the one it holds,
+// so the black text of the next job would come out in the last job's colour (an NG line's
+// colour 13). The painter's pen and brush are set once through another value, so that the
+// engine takes them with the first drawing.
+void handPenAndBrushToEngine(QPainter& painter) {
+    const QPen pen = painter.pen();
+    painter.setPen(pen.style() == Qt::NoPen ? QPen(Qt::black) : QPen(Qt::NoPen));
+    painter.setPen(pen);
+    const QBrush brush = painter.brush();
+    painter.setBrush(brush.style() == Qt::NoBrush ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    painter.setBrush(brush);
+}
+
+}  // namespace
+
 QPainterSurface::QPainterSurface(QPainter& painter, QPointF origin, QColor background)
     : painter_(painter), origin_(origin), background_(background) {
     int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     if (dpi <= 0) dpi = 96;
     scale_ = dpi / 1440.0;
     pixelScale_ = dpi / 96.0;
+    handPenAndBrushToEngine(painter_);
     doFont();
 }
 

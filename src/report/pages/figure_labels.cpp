@@ -90,11 +90,6 @@ double apart(const Box& a, const Box& b) {
     return lengthOf(std::max({a.left - b.right, 0.0, b.left - a.right}), std::max({a.top - b.bottom, 0.0, b.top - a.bottom}));
 }
 
-// Open stretches of x, from < to.
-struct Stretch {
-    double from, to;
-};
-
 }  // namespace
 
 // Two segments cross where the ends of each lie on either side of the other.
@@ -292,33 +287,64 @@ std::optional<FigureLabels::Place> FigureLabels::ownPlace(const Label& label, co
     return std::nullopt;
 }
 
-// The clear place inside the label's outline nearest its first spot, to a few twips: each
-// row of the outline that holds the label's height gives the stretch of x that the outline
-// holds it in, less where a line or another label stands too near (or only a line, where
-// the other labels are not looked at); the place of that row nearest the spot is the one
-// of the row.
-std::optional<Spot> FigureLabels::nearestInOutline(const Label& label, const Ink& ink, bool ofLabels) const {
-    const std::vector<Spot>& outline = label.home.outline;
-    const Box bounds = boundsOf(outline);
-    const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
-    // Where the ink's top left had best stand.
-    const Spot want{label.spots.front().x + ink.all.left, label.spots.front().y + ink.all.top};
-    // The outline's stretch at a height: between its outermost crossings.
-    auto across = [&](double y) -> std::optional<Stretch> {
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-            const Spot p = outline[i], q = outline[j];
-            if ((p.y > y) == (q.y > y)) continue;
-            const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
-        if (!(lo < hi)) return std::nullopt;
-        return Stretch{lo, hi};
+namespace {
+
+// The outline's stretch at a height: between its outermost crossings.
+std::optional<Stretch> across(const std::vector<Spot>& outline, double y) {
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Spot p = outline[i], q = outline[j];
+        if ((p.y > y) == (q.y > y)) continue;
+        const double x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    if (!(lo < hi)) return std::nullopt;
+    return Stretch{lo, hi};
+}
+
+// Where the outline holds the left edge of an ink w wide at every height from top to
+// bottom: the ends and the corners of the outline between them (none where a height is
+// outside it; the stretch may be empty, from past to).
+std::optional<Stretch> leftEdgesHeld(const std::vector<Spot>& outline, double top, double bottom, double w) {
+    Stretch held{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    auto narrow = [&](double y) {
+        const std::optional<Stretch> s = across(outline, y);
+        if (!s) return false;
+        held.from = std::max(held.from, s->from);
+        held.to = std::min(held.to, s->to - w);
+        return true;
     };
-    // The rows: every few twips, and those where the label just keeps its room from a level
-    // line or another label above or below it (a part just high enough for it).
-    std::vector<double> tops = {want.y};
+    if (!narrow(top + 0.5) || !narrow(bottom - 0.5)) return std::nullopt;
+    for (const Spot& c : outline)
+        if (c.y > top && c.y < bottom && !narrow(c.y)) return std::nullopt;
+    return held;
+}
+
+}  // namespace
+
+std::vector<Stretch> freeStretches(double from, double to, std::vector<Stretch> taken) {
+    std::sort(taken.begin(), taken.end(), [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
+    std::vector<Stretch> free;
+    auto add = [&](double a, double b) {
+        if (a <= b) free.push_back({a, b});
+    };
+    for (const Stretch& t : taken) {
+        if (t.to <= from) continue;
+        if (t.from >= to) break;
+        add(from, t.from - 0.5);
+        from = t.to + 0.5;
+    }
+    add(from, to);
+    return free;
+}
+
+// The rows an outline is looked through in for a label h high, nearest the wanted top
+// first: every few twips, and those where the label just keeps its room from a level line
+// or another label (unless they are not looked at) above or below it (a part just high
+// enough for it).
+std::vector<double> FigureLabels::rowsIn(const Box& bounds, double h, double want, bool ofLabels) const {
+    std::vector<double> tops = {want};
     for (double top = bounds.top; top + h <= bounds.bottom; top += kRow) tops.push_back(top);
     auto rowsBeside = [&](double above, double below) {
         for (double top : {below + 0.01, above - h - 0.01})
@@ -330,76 +356,68 @@ std::optional<Spot> FigureLabels::nearestInOutline(const Label& label, const Ink
     });
     if (ofLabels)
         for (const Box& o : placed_) rowsBeside(o.top - kLabelMargin, o.bottom + kLabelMargin);
-    std::stable_sort(tops.begin(), tops.end(),
-                     [&](double a, double b) { return std::fabs(a - want.y) < std::fabs(b - want.y); });
+    std::stable_sort(tops.begin(), tops.end(), [&](double a, double b) { return std::fabs(a - want) < std::fabs(b - want); });
+    return tops;
+}
+
+// Where the left edge of an ink w wide, from top to bottom, stands too near what is drawn
+// in the row between lo and hi: the lines running through the band the ink keeps clear,
+// and the other labels beside it (unless they are not looked at).
+std::vector<Stretch> FigureLabels::takenInRow(double lo, double hi, double top, double bottom, double w,
+                                              bool ofLabels) const {
+    std::vector<Stretch> taken;
+    const double bandTop = top - kLineMargin, bandBottom = bottom + kLineMargin;
+    anyLineNear(lo - kLineMargin, bandTop, hi + w + kLineMargin, bandBottom, [&](const Segment& l) {
+        if (std::max(l.y1, l.y2) <= bandTop || std::min(l.y1, l.y2) >= bandBottom) return false;
+        // The stretch of x the line takes within the band.
+        double xa = l.x1, xb = l.x2;
+        if (l.y1 != l.y2) {
+            auto xAt = [&](double y) { return l.x1 + (y - l.y1) * (l.x2 - l.x1) / (l.y2 - l.y1); };
+            xa = xAt(std::clamp(bandTop, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
+            xb = xAt(std::clamp(bandBottom, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
+        }
+        taken.push_back({std::min(xa, xb) - kLineMargin - w, std::max(xa, xb) + kLineMargin});
+        return false;
+    });
+    if (ofLabels) {
+        for (const Box& o : placed_)
+            if (o.bottom > top - kLabelMargin && o.top < bottom + kLabelMargin)
+                taken.push_back({o.left - kLabelMargin - w, o.right + kLabelMargin});
+        for (const Box& o : reserved_)
+            if (o.bottom > top && o.top < bottom) taken.push_back({o.left - w, o.right});
+    }
+    return taken;
+}
+
+// The clear place inside the label's outline nearest its first spot, to a few twips: each
+// row of the outline that holds the label's height gives the stretch of x that the outline
+// holds it in, less where a line or another label stands too near (or only a line, where
+// the other labels are not looked at); the place of that row nearest the spot is the one
+// of the row.
+std::optional<Spot> FigureLabels::nearestInOutline(const Label& label, const Ink& ink, bool ofLabels) const {
+    const std::vector<Spot>& outline = label.home.outline;
+    const double w = ink.all.right - ink.all.left, h = ink.all.bottom - ink.all.top;
+    // Where the ink's top left had best stand.
+    const Spot want{label.spots.front().x + ink.all.left, label.spots.front().y + ink.all.top};
     std::optional<Spot> best;
     double nearest = std::numeric_limits<double>::infinity();
-    std::vector<Stretch> taken;
-    for (double top : tops) {
+    for (double top : rowsIn(boundsOf(outline), h, want.y, ofLabels)) {
         if (std::fabs(top - want.y) >= nearest) break;
         const double bottom = top + h;
-        // Where the outline holds the ink's left edge at every height the ink takes: the
-        // ends and the corners of the outline between them.
-        double lo = -std::numeric_limits<double>::infinity(), hi = -lo;
-        bool held = true;
-        auto narrow = [&](double y) {
-            const std::optional<Stretch> s = across(y);
-            if (!s) held = false;
-            else {
-                lo = std::max(lo, s->from);
-                hi = std::min(hi, s->to - w);
-            }
-        };
-        narrow(top + 0.5);
-        narrow(bottom - 0.5);
-        for (const Spot& c : outline)
-            if (c.y > top && c.y < bottom) narrow(c.y);
-        lo = std::max(lo + 0.5, 0.0);
-        hi = std::min(hi - 0.5, s_.printableWidth() - w);
-        if (!held || lo > hi) continue;
-        // What stands too near: the lines running through the band the ink keeps clear, and
-        // the other labels beside it.
-        taken.clear();
-        const double bandTop = top - kLineMargin, bandBottom = bottom + kLineMargin;
-        anyLineNear(lo - kLineMargin, bandTop, hi + w + kLineMargin, bandBottom, [&](const Segment& l) {
-            if (std::max(l.y1, l.y2) <= bandTop || std::min(l.y1, l.y2) >= bandBottom) return false;
-            // The stretch of x the line takes within the band.
-            double xa = l.x1, xb = l.x2;
-            if (l.y1 != l.y2) {
-                auto xAt = [&](double y) { return l.x1 + (y - l.y1) * (l.x2 - l.x1) / (l.y2 - l.y1); };
-                xa = xAt(std::clamp(bandTop, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
-                xb = xAt(std::clamp(bandBottom, std::min(l.y1, l.y2), std::max(l.y1, l.y2)));
-            }
-            taken.push_back({std::min(xa, xb) - kLineMargin - w, std::max(xa, xb) + kLineMargin});
-            return false;
-        });
-        if (ofLabels) {
-            for (const Box& o : placed_)
-                if (o.bottom > top - kLabelMargin && o.top < bottom + kLabelMargin)
-                    taken.push_back({o.left - kLabelMargin - w, o.right + kLabelMargin});
-            for (const Box& o : reserved_)
-                if (o.bottom > top && o.top < bottom) taken.push_back({o.left - w, o.right});
-        }
-        std::sort(taken.begin(), taken.end(), [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
-        // The free stretches between, each tried at its point nearest the spot.
-        double from = lo;
-        auto tryStretch = [&](double a, double b) {
-            if (a > b) return;
-            const double x = std::clamp(want.x, a, b);
+        const std::optional<Stretch> held = leftEdgesHeld(outline, top, bottom, w);
+        if (!held) continue;
+        const double lo = std::max(held->from + 0.5, 0.0), hi = std::min(held->to - 0.5, s_.printableWidth() - w);
+        if (lo > hi) continue;
+        // Each free stretch tried at its point nearest the spot.
+        for (const Stretch& free : freeStretches(lo, hi, takenInRow(lo, hi, top, bottom, w, ofLabels))) {
+            const double x = std::clamp(want.x, free.from, free.to);
             const double d = std::hypot(x - want.x, top - want.y);
             const Spot at{x - ink.all.left, top - ink.all.top};
             if (d < nearest && label.home(Ink::at(ink.all, at)) && fits(ink, at, ofLabels)) {
                 best = at;
                 nearest = d;
             }
-        };
-        for (const Stretch& t : taken) {
-            if (t.to <= from) continue;
-            if (t.from >= hi) break;
-            tryStretch(from, t.from - 0.5);
-            from = t.to + 0.5;
         }
-        tryStretch(from, hi);
     }
     return best;
 }

@@ -46,6 +46,15 @@ double distanceToEdges(const std::vector<Spot>& polygon, Spot p);
 // The rectangle that holds a polygon.
 Box boundsOf(const std::vector<Spot>& polygon);
 
+// A stretch of x, from its start to its end.
+struct Stretch {
+    double from, to;
+};
+// The free stretches of a row from `from` to `to`, left to right, between the stretches
+// that are taken (in any order, overlapping or not), each half a twip clear of them; a
+// free stretch may be a single point.
+std::vector<Stretch> freeStretches(double from, double to, std::vector<Stretch> taken);
+
 // Where a label may move from its spot: up and down (beside a vertical dimension line),
 // left and right (above a horizontal one), or any way.
 enum class Slide { Vertical, Horizontal, Any };
@@ -181,6 +190,8 @@ private:
     };
     std::optional<Place> ownPlace(const Label& label, const Ink& ink, bool acrossLeaders) const;
     std::optional<Spot> nearestInOutline(const Label& label, const Ink& ink, bool ofLabels) const;
+    std::vector<double> rowsIn(const Box& bounds, double h, double want, bool ofLabels) const;
+    std::vector<Stretch> takenInRow(double lo, double hi, double top, double bottom, double w, bool ofLabels) const;
     std::optional<Place> placeBeside(const Label& label, const Ink& ink) const;
     std::optional<Place> placeBesideIn(const Label& label, const Ink& ink, const Box& area) const;
     // How a place with a leader is looked for: how far off, whether its leader may cross

@@ -1,0 +1,18 @@
+// The benchmarks' main: one QApplication for the reports printed through the Qt back end,
+// offscreen. It lives on main's stack, so that it is gone before the thread storage and
+// the statics that its destruction still uses (a static application crashed at exit).
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "platform/qt/fonts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    plat::qt::registerFonts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
