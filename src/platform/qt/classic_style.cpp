@@ -67,7 +67,8 @@ void ClassicStyle::drawFocusedListLabel(const QStyleOptionComboBox& combo, QPain
     painter->fillRect(field, combo.palette.color(QPalette::Highlight));
     painter->setPen(combo.palette.color(QPalette::HighlightedText));
     QStyleOptionComboBox shown = combo;
-    shown.palette.setColor(QPalette::Text, combo.palette.color(QPalette::HighlightedText));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        shown.palette.setColor(role, combo.palette.color(QPalette::HighlightedText));
     QProxyStyle::drawControl(CE_ComboBoxLabel, &shown, painter, widget);
     painter->restore();
     QStyleOptionFocusRect focus;
