@@ -58,8 +58,9 @@ bool bareIndicatorWithFocus(QStyle::ControlElement element, const QStyleOption* 
 
 }  // namespace
 
-// A drop-down list with the focus shows its item in the selection colours inside the dotted
-// mark, as the classic list does: without it a key pressed there picks an item unseen.
+// A drop-down list with the focus shows its item in the selection colours, as the classic
+// list does: without it a key pressed there picks an item unseen. The field is too low for
+// the dotted mark beside the item's text.
 void ClassicStyle::drawFocusedListLabel(const QStyleOptionComboBox& combo, QPainter* painter,
                                         const QWidget* widget) const {
     QRect field = subControlRect(CC_ComboBox, &combo, SC_ComboBoxEditField, widget).adjusted(1, 1, -1, -1);
@@ -71,11 +72,6 @@ void ClassicStyle::drawFocusedListLabel(const QStyleOptionComboBox& combo, QPain
         shown.palette.setColor(role, combo.palette.color(QPalette::HighlightedText));
     QProxyStyle::drawControl(CE_ComboBoxLabel, &shown, painter, widget);
     painter->restore();
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(combo);
-    focus.rect = field;
-    focus.palette.setColor(QPalette::WindowText, combo.palette.color(QPalette::HighlightedText));
-    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
