@@ -51,7 +51,8 @@ public:
         list.setStyle(plat::ComboBox::Style::DropDownList);
         for (const char* bar : {"D13", "D16", "D19"}) list.addItem(bar);
         int tab = 0;
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&txt, &cmd, &opt, &chk, &bareOpt, &bareChk, &list})
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&txt, &cmd, &opt, &chk, &bareOpt, &bareChk, &list})
             c->setTabIndex(tab++);
     }
     plat::TextBox txt{*this, "txt"};

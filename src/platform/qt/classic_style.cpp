@@ -49,7 +49,8 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 namespace {
 
 // An option or check box without a caption has nowhere to put the dotted mark but over its
-// small indicator; it stands on the selection colour instead, as the text of a focused box does.
+// small indicator, where it is hardly seen; the indicator stands on the selection colour
+// as well, as the text of a focused box does.
 bool bareIndicatorWithFocus(QStyle::ControlElement element, const QStyleOption* option) {
     if (element != QStyle::CE_RadioButton && element != QStyle::CE_CheckBox) return false;
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
@@ -78,7 +79,8 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const {
     if (element == CE_ComboBoxLabel) {
         const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-        if (combo && !combo->editable && (combo->state & State_HasFocus)) return drawFocusedListLabel(*combo, painter, widget);
+        if (combo && !combo->editable && (combo->state & State_HasFocus))
+            return drawFocusedListLabel(*combo, painter, widget);
     }
     if (bareIndicatorWithFocus(element, option)) {
         // The indicator inside a square of the selection colour, then its dotted mark.

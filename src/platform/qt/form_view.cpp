@@ -221,7 +221,7 @@ private:
             return taken;
         }
         std::vector<int> codes = keyCodes(*e);
-        if (codes.empty()) return false;  // arrows, function keys: Qt's own handling
+        if (codes.empty()) return false;  // function keys and the like: Qt's own handling
         if (c.kind() == ControlKind::ComboBox) {
             auto& combo = static_cast<plat::ComboBox&>(c);
             if (combo.style() == plat::ComboBox::Style::DropDownList) {
