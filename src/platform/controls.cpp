@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/form.h"
 #include "platform/utf8.h"
@@ -240,6 +241,23 @@ void OptionButton::userClick() { setValue(true); }
 
 void OptionButton::typed(int code) {
     if (KeyPress) KeyPress(code);
+}
+
+bool OptionButton::arrowKey(Arrow arrow) {
+    const std::vector<OptionButton*> options = group();
+    const auto n = static_cast<std::ptrdiff_t>(options.size());
+    const std::ptrdiff_t here = std::find(options.begin(), options.end(), this) - options.begin();
+    const std::ptrdiff_t step = arrow == Arrow::Up || arrow == Arrow::Left ? n - 1 : 1;
+    for (std::ptrdiff_t i = (here + step) % n; i != here; i = (i + step) % n) {
+        OptionButton* next = options[static_cast<std::size_t>(i)];
+        if (!next->canFocus()) continue;
+        next->setFocus();
+        // As a mouse click: GotFocus first, then the click, unless GotFocus took the
+        // option away.
+        if (next->canFocus()) next->userClick();
+        break;
+    }
+    return true;
 }
 
 CheckBox::CheckBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::CheckBox) {}

@@ -33,6 +33,9 @@ constexpr int kKeyEsc = 27;
 constexpr int kKeyRedo = 25;
 constexpr int kKeyUndo = 26;
 
+// The arrow keys: they carry no character code and reach the control that has the focus.
+enum class Arrow { Left, Up, Right, Down };
+
 class Control {
 public:
     Control(Form& form, std::string name, ControlKind kind);
@@ -91,6 +94,12 @@ public:
     // dialog with a close box does what the close box does (its cancel or close button),
     // before the control sees the key; every other key goes to the control.
     void keyPress(int code);
+    // An arrow key arrives while the control has the focus. True when the control took it
+    // (an option moves within its group); false leaves it to the toolkit's own handling.
+    virtual bool arrowKey(Arrow arrow) {
+        (void)arrow;
+        return false;
+    }
 
     std::function<void()> Click;
     std::function<void()> DblClick;
@@ -244,8 +253,13 @@ public:
     void setValue(bool v);
     // The user clicks it: the same as setting it true.
     void userClick();
+    // The options of its group, in the form's order.
     std::vector<OptionButton*> group() const;
     void typed(int code) override;
+    // Up and Left give the focus to the previous option of the group that can take it,
+    // Down and Right to the next, wrapping at the ends, and click it as the mouse does
+    // (an option already selected runs nothing). The key never leaves the group.
+    bool arrowKey(Arrow arrow) override;
 
 protected:
     bool focusable() const override { return true; }

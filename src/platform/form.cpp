@@ -66,48 +66,66 @@ void Form::focusOnShow() {
         focusFirst();
 }
 
-void Form::focusFirst() {
+namespace {
+
+// Of an option group only one option is a tab stop: the selected one, or the first that
+// can take the focus when none is.
+bool isGroupStop(const OptionButton& option) {
+    const OptionButton* stop = nullptr;
+    for (const OptionButton* o : option.group())
+        if (o->value() && o->canFocus()) stop = o;
+    if (!stop)
+        for (const OptionButton* o : option.group())
+            if (o->canFocus()) {
+                stop = o;
+                break;
+            }
+    return stop == &option;
+}
+
+bool isTabStop(const Control& c) {
+    if (!c.canFocus() || !c.tabStop()) return false;
+    return c.kind() != ControlKind::OptionButton || isGroupStop(static_cast<const OptionButton&>(c));
+}
+
+}  // namespace
+
+std::vector<Control*> Form::tabStops() const {
     std::vector<Control*> order;
     for (Control* c : controls_)
-        if (c->canFocus() && c->tabStop()) order.push_back(c);
-    if (order.empty()) return;
-    auto first = std::min_element(order.begin(), order.end(),
-                                  [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
-    (*first)->setFocus();
+        if (isTabStop(*c)) order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return order;
+}
+
+void Form::focusFirst() {
+    const std::vector<Control*> order = tabStops();
+    if (!order.empty()) order.front()->setFocus();
 }
 
 void Form::tabNext(bool backwards) {
-    std::vector<Control*> order;
-    for (Control* c : controls_) {
-        if (!c->canFocus() || !c->tabStop()) continue;
-        if (c->kind() == ControlKind::OptionButton) {
-            // Only the selected option of a group (or its first) is a tab stop.
-            auto* o = static_cast<OptionButton*>(c);
-            auto group = o->group();
-            OptionButton* stop = nullptr;
-            for (OptionButton* g : group)
-                if (g->value() && g->canFocus()) stop = g;
-            if (!stop)
-                for (OptionButton* g : group)
-                    if (g->canFocus()) {
-                        stop = g;
-                        break;
-                    }
-            if (stop != o) continue;
-        }
-        order.push_back(c);
-    }
+    const std::vector<Control*> order = tabStops();
     if (order.empty()) return;
-    std::stable_sort(order.begin(), order.end(),
-                     [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
-    auto it = std::find(order.begin(), order.end(), active_);
     Control* next;
-    if (it == order.end()) {
-        next = order.front();
-    } else if (backwards) {
-        next = it == order.begin() ? order.back() : *(it - 1);
+    auto it = std::find(order.begin(), order.end(), active_);
+    if (it != order.end()) {
+        if (backwards)
+            next = it == order.begin() ? order.back() : *(it - 1);
+        else
+            next = (it + 1) == order.end() ? order.front() : *(it + 1);
+    } else if (active_) {
+        // The focus is on a control that is no stop (an option the program focused beside
+        // the selected one): the move goes on from its place in the order.
+        const int from = active_->tabIndex();
+        auto after = std::find_if(order.begin(), order.end(), [from](Control* c) { return c->tabIndex() > from; });
+        auto before = std::find_if(order.rbegin(), order.rend(), [from](Control* c) { return c->tabIndex() < from; });
+        if (backwards)
+            next = before == order.rend() ? order.back() : *before;
+        else
+            next = after == order.end() ? order.front() : *after;
     } else {
-        next = (it + 1) == order.end() ? order.front() : *(it + 1);
+        next = order.front();
     }
     next->setFocus();
 }

@@ -69,7 +69,9 @@ public:
 
     Control* activeControl() const { return active_; }
     void setActiveControl(Control* c) { active_ = c; }
-    // Tab order: controls that can take the focus, by tab index.
+    // Tab order: controls that can take the focus, by tab index; of an option group only
+    // its selected option (or its first, when none is) is a stop.
+    std::vector<Control*> tabStops() const;
     void tabNext(bool backwards = false);
     void focusFirst();
 

@@ -1,6 +1,5 @@
 // The classic look of the Qt back end: disabled text that stays readable on every form
-// background, and a focus mark on the focused button, option or check box whoever moved
-// the focus there.
+// background, and a focus mark on every control that has the focus, whoever moved it there.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "app/forms.h"
@@ -44,8 +44,16 @@ public:
         lbl.setCaption("作用位置：底盤下端より");
         frame.place(4200, 120, 3600, 900);
         frame.setCaption("土圧の鉛直成分");
+        // Drawn without a caption, as the KA and load-case options are; a bar list.
+        bareOpt.place(4200, 1200, 240, 240);
+        bareChk.place(4800, 1200, 240, 240);
+        list.place(4200, 1680, 1200, 300);
+        list.setStyle(plat::ComboBox::Style::DropDownList);
+        for (const char* bar : {"D13", "D16", "D19"}) list.addItem(bar);
         int tab = 0;
-        for (plat::Control* c : std::initializer_list<plat::Control*>{&txt, &cmd, &opt, &chk}) c->setTabIndex(tab++);
+        for (plat::Control* c :
+             std::initializer_list<plat::Control*>{&txt, &cmd, &opt, &chk, &bareOpt, &bareChk, &list})
+            c->setTabIndex(tab++);
     }
     plat::TextBox txt{*this, "txt"};
     plat::CommandButton cmd{*this, "cmd"};
@@ -53,6 +61,9 @@ public:
     plat::CheckBox chk{*this, "chk"};
     plat::Label lbl{*this, "lbl"};
     plat::Frame frame{*this, "frame"};
+    plat::OptionButton bareOpt{*this, "bareOpt"};
+    plat::CheckBox bareChk{*this, "bareChk"};
+    plat::ComboBox list{*this, "list"};
 };
 
 double luminance(QColor c) {
@@ -174,6 +185,59 @@ TEST_F(ClassicLook, FocusMarkFollowsAProgrammaticFocusMove) {
         ASSERT_EQ(QApplication::focusWidget(), w) << c->name();
         QImage after = drawn(*c);
         EXPECT_GT(blackPixels(after), blackPixels(before) + 10) << c->name();
+    }
+}
+
+// The pixels that a focus mark changes clearly: as far from what was there as the selection
+// colour is from the button face, or further.
+int clearlyChanged(const QImage& before, const QImage& after) {
+    auto distance = [](QColor a, QColor b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    int n = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (distance(before.pixelColor(x, y), after.pixelColor(x, y)) >= 100) ++n;
+    return n;
+}
+
+// Whatever takes the focus shows it as plainly as a text box shows its selected text: an
+// option or check box without a caption, a drop-down list empty or holding a bar, a button.
+TEST_F(ClassicLook, EveryControlThatTakesTheFocusShowsIt) {
+    QWidget* window = view.windowOf(form);
+    window->activateWindow();
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        plat::Control* control;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"a numeric box", &form.txt,
+         [this] {
+             form.txt.setImeMode(plat::ImeMode::Off);
+             form.txt.setText("0.310");
+         }},
+        {"a button", &form.cmd, [] {}},
+        {"an option", &form.opt, [] {}},
+        {"a check box", &form.chk, [] {}},
+        {"an option without a caption", &form.bareOpt, [] {}},
+        {"a chosen option without a caption", &form.bareOpt, [this] { form.bareOpt.setValue(true); }},
+        {"a check box without a caption", &form.bareChk, [] {}},
+        {"an empty drop-down list", &form.list, [] {}},
+        {"a drop-down list with a bar", &form.list, [this] { form.list.setListIndex(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        form.frame.setFocus();  // takes none: the focus stays where it was
+        (c.control == &form.txt ? static_cast<plat::Control&>(form.cmd) : form.txt).setFocus();
+        view.sync();
+        QImage before = drawn(*c.control);
+        c.control->setFocus();
+        view.sync();
+        ASSERT_EQ(QApplication::focusWidget(), view.widgetOf(*c.control)) << c.name;
+        EXPECT_GE(clearlyChanged(before, drawn(*c.control)), 40) << c.name;
     }
 }
 

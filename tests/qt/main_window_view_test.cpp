@@ -272,4 +272,25 @@ TEST_F(MainWindowView, AFullWidthNumberPastedIntoABoxReadsAsItsHalfWidthNumber) 
     EXPECT_EQ(num::parse(conditions.txt2.text()), -10.0);
 }
 
+// A dialog of Qt's own (the printer dialog after the print range, a message box) gives the
+// keyboard back to the program when it closes, even where no window manager would: the
+// next keys of the user reach the screen they are on.
+TEST_F(MainWindowView, AClosedDialogOfQtsOwnGivesTheKeyboardBack) {
+    program.form<MDIForm1>().FileNew();
+    view.sync();
+    QMainWindow* main = view.mainWindow();
+    main->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main);
+    QDialog dialog(main);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    dialog.hide();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(QApplication::focusWidget(), view.widgetOf(program.form<Form3>().txt1));
+}
+
 }  // namespace

@@ -46,8 +46,46 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+namespace {
+
+// An option or check box without a caption has nowhere to put the dotted mark but over its
+// small indicator, where it is hardly seen; the indicator stands on the selection colour
+// as well, as the text of a focused box does.
+bool bareIndicatorWithFocus(QStyle::ControlElement element, const QStyleOption* option) {
+    if (element != QStyle::CE_RadioButton && element != QStyle::CE_CheckBox) return false;
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return button && (button->state & QStyle::State_HasFocus) && button->text.isEmpty() && button->icon.isNull();
+}
+
+}  // namespace
+
+// A drop-down list with the focus shows its item in the selection colours, as the classic
+// list does: without it a key pressed there picks an item unseen. The field is too low for
+// the dotted mark beside the item's text.
+void ClassicStyle::drawFocusedListLabel(const QStyleOptionComboBox& combo, QPainter* painter,
+                                        const QWidget* widget) const {
+    QRect field = subControlRect(CC_ComboBox, &combo, SC_ComboBoxEditField, widget).adjusted(1, 1, -1, -1);
+    painter->save();
+    painter->fillRect(field, combo.palette.color(QPalette::Highlight));
+    painter->setPen(combo.palette.color(QPalette::HighlightedText));
+    QStyleOptionComboBox shown = combo;
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        shown.palette.setColor(role, combo.palette.color(QPalette::HighlightedText));
+    QProxyStyle::drawControl(CE_ComboBoxLabel, &shown, painter, widget);
+    painter->restore();
+}
+
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    if (element == CE_ComboBoxLabel) {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (combo && !combo->editable && (combo->state & State_HasFocus))
+            return drawFocusedListLabel(*combo, painter, widget);
+    }
+    if (bareIndicatorWithFocus(element, option)) {
+        // The indicator inside a square of the selection colour, then its dotted mark.
+        painter->fillRect(option->rect, option->palette.color(QPalette::Highlight));
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     // Fusion marks a focused button by its outline, and only after a key moved the focus;
     // the classic button carries the dotted mark inside its bevel.

@@ -1,8 +1,11 @@
 // The classic desktop look on top of Qt's Fusion style: disabled text in dark grey with a
-// light emboss, and the dotted focus mark on whatever control has the focus.
+// light emboss, and a focus mark on whatever control has the focus: the dotted mark, and
+// the selection colour where the control shows no caption of its own (an option or check
+// box drawn without one, the item of a drop-down list).
 #pragma once
 #include <QColor>
 #include <QProxyStyle>
+#include <QStyleOptionComboBox>
 
 namespace plat::qt {
 
@@ -22,6 +25,9 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    void drawFocusedListLabel(const QStyleOptionComboBox& combo, QPainter* painter, const QWidget* widget) const;
 };
 
 // Makes the classic look the application's style and palette; call once at start-up.

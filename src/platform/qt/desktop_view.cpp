@@ -130,6 +130,26 @@ DesktopView::DesktopView(plat::Desktop& desktop) : desktop_(desktop) {
             return;
         }
     });
+    qApp->installEventFilter(this);
+}
+
+bool DesktopView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow() && !dynamic_cast<DialogWindow*>(dialog)) giveKeyboardBack();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Without a window manager nothing else gives it back, and the keys of the next step would
+// reach no window of the program.
+void DesktopView::giveKeyboardBack() {
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activeModalWidget()) return;
+        if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return;
+        QWidget* top = topWindow();
+        if (top && top->isVisible()) top->activateWindow();
+    });
 }
 
 DesktopView::~DesktopView() {

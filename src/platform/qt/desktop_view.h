@@ -54,6 +54,10 @@ public:
     FormView* viewOf(const plat::Form& form) const;
     QWidget* widgetOf(const plat::Control& control) const;
 
+protected:
+    // Watches Qt's own dialogs (message boxes, file and printer dialogs) close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class MainWindow;
     struct Window {
@@ -82,6 +86,8 @@ private:
     void addMenuItems(QMenu* menu, const std::vector<plat::MenuItem*>& items);
     void syncToolbar();
     void syncFocus();
+    // The keyboard back to the program's top window once a dialog of Qt's own has closed.
+    void giveKeyboardBack();
     void end();
 
     plat::Desktop& desktop_;

@@ -1,6 +1,7 @@
 #include "platform/qt/form_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,6 +55,16 @@ std::vector<int> keyCodes(const QKeyEvent& event) {
 namespace {
 
 constexpr plat::Colour kFormBackColor = 0xC0C0C0;
+
+std::optional<plat::Arrow> arrowOf(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Left: return plat::Arrow::Left;
+        case Qt::Key_Up: return plat::Arrow::Up;
+        case Qt::Key_Right: return plat::Arrow::Right;
+        case Qt::Key_Down: return plat::Arrow::Down;
+        default: return std::nullopt;
+    }
+}
 
 bool userFocusReason(Qt::FocusReason r) {
     return r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
@@ -203,8 +214,14 @@ private:
 
     bool keyPress(plat::Control& c, QObject* watched, QKeyEvent* e) {
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+        if (const std::optional<plat::Arrow> arrow = arrowOf(*e)) {
+            // The control decides (an option moves within its group); what it leaves, Qt does.
+            bool taken = false;
+            binding_.dispatch([&c, &taken, a = *arrow] { taken = c.arrowKey(a); });
+            return taken;
+        }
         std::vector<int> codes = keyCodes(*e);
-        if (codes.empty()) return false;  // arrows, function keys: Qt's own handling
+        if (codes.empty()) return false;  // function keys and the like: Qt's own handling
         if (c.kind() == ControlKind::ComboBox) {
             auto& combo = static_cast<plat::ComboBox&>(c);
             if (combo.style() == plat::ComboBox::Style::DropDownList) {
