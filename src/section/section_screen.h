@@ -292,10 +292,8 @@ public:
     // page and the file say so. Typed back to the figure the formula gives, the coefficient
     // that typing made typed is the computed one again, derived on the page as before.
     void kaTypedOver();
-    // The coefficient the hand-over gives now: the way the design conditions give KA and the
-    // figure the box would show ("計算 0.536", "入力 0.33"); "なし" where it gives none.
-    std::string handedOverKa();
-    // The coefficient in the box rests on what the hand-over gave, as it gives it now.
+    // The coefficient in the box rests on what the hand-over gave (the way the design
+    // conditions give KA and the figure it shows for it), as it gives it now.
     void kaHandedOver();
     // The box holds the user's coefficient: another figure than the hand-over gave, or
     // "直接入力" chosen over a computed one.
