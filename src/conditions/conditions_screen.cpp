@@ -271,6 +271,10 @@ void Form3::bindHandlers() {
     cmd4.Click = [this] { cmd4_Click(); };
     cmd5.Click = [this] { cmd5_Click(); };
     cmd6.Click = [this] { cmd6_Click(); };
+    // KA's options stand for the buttons beside them: chosen, they give KA as the button
+    // does, so that the way is never chosen without its figure.
+    opt1.Chosen = [this] { cmd5_Click(); };
+    opt2.Chosen = [this] { cmd6_Click(); };
     cmd7.Click = [this] { cmd7_Click(); };
     opt5.Click = [this] { opt5_Click(); };
     opt6.Click = [this] { opt6_Click(); };

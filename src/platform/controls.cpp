@@ -237,7 +237,16 @@ void OptionButton::setValue(bool v) {
     raise(Click);
 }
 
-void OptionButton::userClick() { setValue(true); }
+void OptionButton::userClick() {
+    // A click the mouse cannot give: on a disabled option (or frame).
+    for (const Control* c = this; c; c = c->container())
+        if (!c->enabled()) return;
+    if (Chosen && !value_) {
+        Chosen();
+        return;
+    }
+    setValue(true);
+}
 
 void OptionButton::typed(int code) {
     if (KeyPress) KeyPress(code);

@@ -251,8 +251,14 @@ public:
     // True when it was false: clears the siblings silently, then runs Click once.
     // True when already true, or false: runs nothing (false may leave the group empty).
     void setValue(bool v);
-    // The user clicks it: the same as setting it true.
+    // The user clicks it (the mouse, Space, an arrow key): the same as setting it true, or,
+    // where the option has a Chosen handler and is not selected yet, that handler in place
+    // of it. A disabled option takes no click.
     void userClick();
+    // The option stands for the button beside it: the user's choice of it does what the
+    // button does, checks and messages included, and the button selects the option where
+    // it goes through. Setting the value from code never runs it.
+    std::function<void()> Chosen;
     // The options of its group, in the form's order.
     std::vector<OptionButton*> group() const;
     void typed(int code) override;

@@ -69,6 +69,9 @@ Form7::Form7(Program& program) : plat::Form(program, kName, plat::FormKind::MdiC
     cmd3.Click = [this] { cmd3_Click(); };
     cmd4.Click = [this] { cmd4_Click(); };
     cmd5.Click = [this] { cmd5_Click(); };
+    // The options beside "直接入力" and "計算する" do what their buttons do.
+    opt1.Chosen = [this] { cmd4_Click(); };
+    opt2.Chosen = [this] { cmd5_Click(); };
     cmd6.Click = [this] { cmd6_Click(); };
     bindFields();
     bindBarLists();

@@ -176,4 +176,49 @@ TEST_F(OptionKeys, TheFirstStopOfAFormIsTheSelectedOptionOfItsFirstGroup) {
     EXPECT_EQ(f.activeControl()->name(), "d");
 }
 
+// An option that stands for the button beside it: the user's choice runs the button's
+// work in place of selecting it, so that the button decides (it may refuse); the program's
+// own setting runs no such work.
+TEST_F(OptionKeys, AnOptionThatStandsForItsButtonLeavesTheChoiceToIt) {
+    bool refuse = false;
+    f.c.Chosen = [this, &refuse] {
+        f.log.push_back("c.Chosen");
+        if (!refuse) f.c.setValue(true);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> choose;
+        bool refused;
+        std::vector<std::string> events;
+        const char* selected;
+    } cases[] = {
+        {"a click", [this] { f.c.userClick(); }, false, {"c.Chosen", "c.Click"}, "cx"},
+        {"a click refused", [this] { f.c.userClick(); }, true, {"c.Chosen"}, "bx"},
+        {"an arrow key", [this] { f.b.arrowKey(plat::Arrow::Down); }, false,
+         {"b.LostFocus", "c.GotFocus", "c.Chosen", "c.Click"}, "cx"},
+        {"an arrow key refused", [this] { f.b.arrowKey(plat::Arrow::Down); }, true,
+         {"b.LostFocus", "c.GotFocus", "c.Chosen"}, "bx"},
+        {"set from code", [this] { f.c.setValue(true); }, false, {"c.Click"}, "cx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.x.userClick();
+        start(f.b);
+        refuse = c.refused;
+        c.choose();
+        EXPECT_EQ(f.log, c.events);
+        EXPECT_EQ(f.selected(), c.selected);
+    }
+    // Chosen again while selected, it runs nothing; disabled, it takes no click at all.
+    f.log.clear();
+    f.c.userClick();
+    EXPECT_EQ(f.log, std::vector<std::string>{});
+    f.b.userClick();
+    f.c.setEnabled(false);
+    f.log.clear();
+    f.c.userClick();
+    EXPECT_EQ(f.log, std::vector<std::string>{});
+    EXPECT_TRUE(f.b.value());
+}
+
 }  // namespace
