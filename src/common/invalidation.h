@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "common/keeping.h"
+
 namespace plat {
 class Control;
 }
@@ -80,11 +82,6 @@ inline constexpr std::array kNoCohesion{Stale::EffectiveAreaChoice};
 inline constexpr std::array kGroundShape{Stale::ShearKeyChoice, Stale::StabilityResult, Stale::ReportCommands,
                                          Stale::SectionResult,  Stale::DimensionScreen, Stale::SectionScreen};
 }  // namespace invalidates
-
-// Puts back what a drop (or a withdrawal of a figure, common/worked_out.h) gave up. Sound
-// only while nothing else has changed since: its holder makes sure of that (a modal dialog
-// whose box is typed back as it was).
-using GiveBack = std::function<void()>;
 
 // How to drop each result, as their owners registered them (registerForLowerFloors).
 class Invalidation {

@@ -18,7 +18,9 @@
 #include <optional>
 #include <string>
 
-#include "common/invalidation.h"
+// Puts back what a change gave up (a drop, a withdrawn figure, a choice taken away). Sound
+// only while its place is as the change left it: Keeping's rule makes sure of that.
+using GiveBack = std::function<void()>;
 
 // What a thing rests on: each input by name, with what it held.
 using Basis = std::map<std::string, std::string>;

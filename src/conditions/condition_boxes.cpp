@@ -46,7 +46,7 @@ const ConditionBox& conditionBox(plat::TextBox Form3::*box) {
 }
 
 const FigureRow* figureRow(const Form3& screen, const plat::TextBox& box) {
-    for (const FigureRow& row : figureRows())
+    for (const FigureRow& row : Form3::figureRows())
         if (&(screen.*row.box) == &box) return &row;
     return nullptr;
 }

@@ -106,7 +106,5 @@ struct FigureRow {
     plat::TextBox Form3::*ruledInput = nullptr;
     std::string (*inputRule)(Form3&, const std::string& name) = nullptr;
 };
-// μ by "tanφ", δ by 計算する and KA by 計算, in the order they follow one another.
-std::span<const FigureRow> figureRows();
 // The row of the figure shown in the box; none for a box that shows no worked-out figure.
 const FigureRow* figureRow(const Form3& screen, const plat::TextBox& box);

@@ -39,7 +39,7 @@ void Form3::refreshSeismicInput() {
 // as an empty box is, so that the paper never derives a figure other than the one used.
 bool Form3::deriveGivenFigures() {
     Program& p = program_;
-    for (const FigureRow& row : figureRows()) {
+    for (const FigureRow& row : Form3::figureRows()) {
         plat::TextBox& box = this->*row.box;
         if (box.text().empty() || !row.workedOut(*this) || figureGiven(row) == true) continue;
         row.withdraw(*this);

@@ -169,6 +169,9 @@ public:
     // before it computes: the boxes its formula reads (the seismic dialog's among them where
     // it reads the coefficients), never the figure's own box nor a box it does not read.
     std::vector<BoundedBox> figureRules(const FigureRow& row);
+    // The figures the screen works out: μ by "tanφ", δ by 計算する and KA by 計算, in the
+    // order they follow one another, each row saying how this screen gives its figure.
+    static std::span<const FigureRow> figureRows();
     // μ by "tanφ", δ by 計算する and KA by 計算, each with what it is worked out from.
     std::vector<WorkedOutFigure> workedOutFigures();
     // An input of the figures changed (a box by its name, or kSeismicInput): each figure
@@ -206,8 +209,6 @@ public:
     void Masatu();
 
 private:
-    // The figures' table says how this screen gives each of them.
-    friend std::span<const FigureRow> figureRows();
     void layout();
     void bindHandlers();
     void bindFields();

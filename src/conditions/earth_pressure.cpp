@@ -148,7 +148,7 @@ void Form3::Masatu() {
 // once typed over; KA from φ, δ and, in the seismic case, the coefficients and the method,
 // by its button, "直接入力" chosen when typed over, and one given in no way chosen goes
 // with its inputs too.
-std::span<const FigureRow> figureRows() {
+std::span<const FigureRow> Form3::figureRows() {
     static const FigureRow kFigures[] = {
         {.box = &Form3::txt9, .from = {&Form3::txt11}, .followsAtOnce = true,
          .workedOut = [](const Form3& s) { return s.opt6.value(); },

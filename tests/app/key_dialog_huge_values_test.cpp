@@ -19,6 +19,7 @@
 #include "stability/stability_rules.h"
 #include "support/file_lines.h"
 #include "support/fixture_walls.h"
+#include "support/key_dialog_ways.h"
 #include "support/program_fixture.h"
 #include "support/screen_input.h"
 
@@ -48,7 +49,7 @@ fixture::WallEntry keyWall(const char* dialog) {
 }
 
 enum class Way { Typed, Pasted };
-enum class Leave { CalculateThenCancel, Cancel, CloseBox, Esc };
+using Leave = LeaveKeyDialog;
 
 void enter(plat::TextBox& box, const std::string& text, Way way) {
     if (way == Way::Typed)
@@ -80,27 +81,21 @@ struct Session {
 
     std::string name() const {
         const char* ways[] = {"typed", "pasted"};
-        const char* leaves[] = {"計算 then キャンセル", "キャンセル", "close box", "Esc"};
         return std::string(dialog) + "." + key.box + " \"" + value + "\" " + ways[static_cast<int>(way)] +
-               (counted ? ", result counted, " : ", no result, ") + leaves[static_cast<int>(leave)];
+               (counted ? ", result counted, " : ", no result, ") + nameOf(leave);
     }
 };
 
-// Leaves the dialog as the session says; each way closes it at its first press.
+// "計算" refuses the key, names its box, and キャンセル closes the dialog.
 void leave(const Session& s, ShearKeyDialog& dialog, plat::TextBox& box, ScriptedServices& svc) {
     const std::string name = s.name();
-    switch (s.leave) {
-        case Leave::CalculateThenCancel:
-            EXPECT_NO_THROW(dialog.cmd1.press()) << name;
-            EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{s.key.refusal}) << name;
-            EXPECT_TRUE(dialog.visible()) << name;
-            EXPECT_EQ(dialog.activeControl(), &box) << name;
-            EXPECT_NO_THROW(dialog.cmd2.press()) << name;
-            break;
-        case Leave::Cancel: EXPECT_NO_THROW(dialog.cmd2.press()) << name; break;
-        case Leave::CloseBox: EXPECT_NO_THROW(dialog.closeBoxPressed()) << name; break;
-        case Leave::Esc: EXPECT_NO_THROW(box.keyPress(27)) << name; break;
+    if (s.leave == Leave::Calculate) {
+        EXPECT_NO_THROW(leave(dialog, Leave::Calculate)) << name;
+        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{s.key.refusal}) << name;
+        EXPECT_TRUE(dialog.visible()) << name;
+        EXPECT_EQ(dialog.activeControl(), &box) << name;
     }
+    EXPECT_NO_THROW(leave(dialog, s.leave == Leave::Calculate ? Leave::Cancel : s.leave)) << name;
     EXPECT_FALSE(dialog.visible()) << name;
     EXPECT_FALSE(dialog.isModalOpen()) << name;
 }
@@ -156,7 +151,6 @@ void run(const Session& s) {
 // Every value, typed and pasted, in each box of both dialogs, with and without a result;
 // each box is left each way over its eight texts.
 TEST(KeyDialogHugeValues, EachBoxOfBothDialogsRefusesThemWithoutAFault) {
-    const Leave leaves[] = {Leave::CalculateThenCancel, Leave::Cancel, Leave::CloseBox, Leave::Esc};
     int sessions = 0;
     for (const char* dialog : {Form19::kName, Form26::kName})
         for (const KeyBoxCase& key : kBoxes)
@@ -164,7 +158,7 @@ TEST(KeyDialogHugeValues, EachBoxOfBothDialogsRefusesThemWithoutAFault) {
                 int text = 0;
                 for (const char* value : kHuge)
                     for (Way way : {Way::Typed, Way::Pasted}) {
-                        run({dialog, key, value, way, counted, leaves[text++ % 4]});
+                        run({dialog, key, value, way, counted, kEveryWayOut[text++ % 4]});
                         ++sessions;
                     }
             }
@@ -245,26 +239,18 @@ TEST(KeyDialogHugeValues, RandomSessionsFaultNothingAndCountNothingBesideThem) {
                     history += " | visit";
                     run.svc.modalScripts.push_back([&, edits, leaving](plat::Form&) {
                         plat::TextBox* boxes[] = {&dialog.txt1, &dialog.txt2, &dialog.txt3};
-                        plat::TextBox* last = boxes[0];
                         for (int i = 0; i < edits; ++i) {
-                            last = boxes[pick(3)];
+                            plat::TextBox* last = boxes[pick(3)];
                             const char* text = texts[pick(8)];
                             history += " " + last->name() + "=" + text;
                             EXPECT_NO_THROW(enter(*last, text, pick(2) ? Way::Typed : Way::Pasted)) << history;
                         }
-                        const char* leaves[] = {" 計算", " キャンセル", " close box", " Esc"};
-                        history += leaves[leaving];
-                        switch (leaving) {
-                            case 0:
-                                EXPECT_NO_THROW(dialog.cmd1.press()) << history;
-                                // Refused: キャンセル leaves.
-                                if (dialog.visible()) {
-                                    EXPECT_NO_THROW(dialog.cmd2.press()) << history;
-                                }
-                                break;
-                            case 1: EXPECT_NO_THROW(dialog.cmd2.press()) << history; break;
-                            case 2: EXPECT_NO_THROW(dialog.closeBoxPressed()) << history; break;
-                            default: EXPECT_NO_THROW(last->keyPress(27)) << history; break;
+                        const Leave how = kEveryWayOut[leaving];
+                        history += std::string(" ") + nameOf(how);
+                        EXPECT_NO_THROW(leave(dialog, how)) << history;
+                        // Refused: キャンセル leaves.
+                        if (dialog.visible()) {
+                            EXPECT_NO_THROW(leave(dialog, Leave::Cancel)) << history;
                         }
                         EXPECT_FALSE(dialog.visible()) << history;
                     });

@@ -21,6 +21,7 @@
 #include "stability/judgement_panel.h"
 #include "stability/shear_key_dialogs.h"
 #include "support/fixture_walls.h"
+#include "support/key_dialog_ways.h"
 #include "support/fresh_comparison.h"
 #include "support/program_fixture.h"
 #include "support/screen_input.h"
@@ -212,16 +213,7 @@ ShearKeyDialog& keyDialog(Program& p, bool road) {
     return road ? static_cast<ShearKeyDialog&>(p.form<Form26>()) : static_cast<ShearKeyDialog&>(p.form<Form19>());
 }
 
-enum class Leave { Calculate, Cancel, CloseBox, Escape };
-
-void leave(ShearKeyDialog& d, Leave how) {
-    switch (how) {
-        case Leave::Calculate: d.cmd1.press(); break;
-        case Leave::Cancel: d.cmd2.press(); break;
-        case Leave::CloseBox: d.userClose(); break;
-        case Leave::Escape: d.escapePressed(); break;
-    }
-}
+using Leave = LeaveKeyDialog;
 
 struct KeyEdit {
     const char* name;
@@ -302,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, KeyLeftAsItWas, ::testing::ValuesIn(kKeyEdits),
 // key is the one the row was worked out with: checked again and handed over, the row and
 // the check stand as in a fresh program with the same boxes.
 TEST(KeyLeftChanged, EmptiesTheKeysRowUntilTheKeyIsBack) {
-    for (Leave how : {Leave::Calculate, Leave::Cancel, Leave::CloseBox, Leave::Escape}) {
+    for (Leave how : kEveryWayOut) {
         SCOPED_TRACE(static_cast<int>(how));
         ProgramWithMainWindow run;
         fixture::enterWall(run.prog, keyWall(true));
