@@ -59,8 +59,15 @@ void followInput(const std::vector<WorkedOutFigure>& figures, const std::string&
     for (const WorkedOutFigure& figure : figures) {
         if (std::find(figure.from.begin(), figure.from.end(), input) == figure.from.end()) continue;
         Keeping* const kept = remembered(figure) ? memory : nullptr;
-        if (kept && kept->stands(figure.box, now(figure))) continue;
-        if (!(kept && kept->giveBack(figure.box, now(figure)))) {
+        // Standing, or given back, it rests on its inputs as they hold now (an opened figure
+        // rested on what its formula gives until they were put right).
+        if (kept && kept->stands(figure.box, now(figure))) {
+            workedOut(*kept, figure);
+            continue;
+        }
+        if (kept && kept->giveBack(figure.box, now(figure))) {
+            workedOut(*kept, figure);
+        } else {
             if (!figure.workedOut()) continue;
             if (figure.workOut && figure.workOut()) {
                 if (kept) workedOut(*kept, figure);

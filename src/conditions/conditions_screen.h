@@ -232,6 +232,9 @@ private:
     // What an input of the figures holds now: a box's text, or the seismic input as the
     // dialog and the standard give it.
     std::string figureInput(const std::string& input);
+    // The figure the row's formula gives for the boxes as they stand, as its box would show
+    // it; empty where they give none. Leaves the design values as they were.
+    std::string formulaText(const FigureRow& row);
     std::string seismicInputState();
     // The figure of the row as the one rule takes it.
     WorkedOutFigure workedOutFigure(const FigureRow& row);
@@ -251,13 +254,16 @@ private:
     // is worked out from, leave the figure's own box unread (the button is about to write
     // it) and take a box the figure does not read that breaks its rules as none.
     struct ComputingFigure {
-        ComputingFigure(Form3& screen, const FigureRow& row) : screen_(screen) { screen_.computing_ = &row; }
-        ~ComputingFigure() { screen_.computing_ = nullptr; }
+        ComputingFigure(Form3& screen, const FigureRow& row) : screen_(screen), outer_(screen.computing_) {
+            screen_.computing_ = &row;
+        }
+        ~ComputingFigure() { screen_.computing_ = outer_; }
         ComputingFigure(const ComputingFigure&) = delete;
         ComputingFigure& operator=(const ComputingFigure&) = delete;
 
     private:
         Form3& screen_;
+        const FigureRow* outer_;
     };
     // Whether the figure's formula reads the box.
     static bool figureReads(const Form3& screen, const FigureRow& row, const plat::TextBox* box);

@@ -263,8 +263,36 @@ std::string Form3::seismicInputState() {
     return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
 }
 
+namespace {
+
+// What the formula of a figure gives for its inputs as they hold now, as an input of its
+// own: an opened figure whose inputs break their rules rests on it (keepFiguresNoLongerGiven).
+constexpr const char* kGivenBy = "given by the formula of ";
+
+}  // namespace
+
+std::string Form3::formulaText(const FigureRow& row) {
+    // Working it out stores into the design values: what they held is put back.
+    const DesignValues held = program_;
+    std::string text;
+    try {
+        ComputingFigure computing(*this, row);
+        if (!firstBrokenRule(figureRules(row)) && row.compute(*this)) text = figureText(row);
+    } catch (const num::CalcFault&) {
+        // No figure from these inputs.
+    }
+    static_cast<DesignValues&>(program_) = held;
+    return text;
+}
+
 std::string Form3::figureInput(const std::string& input) {
     if (input == kSeismicInput) return seismicInputState();
+    if (input.starts_with(kGivenBy)) {
+        const std::string box = input.substr(std::string(kGivenBy).size());
+        for (const FigureRow& row : figureRows())
+            if ((this->*row.box).name() == box) return formulaText(row);
+        return {};
+    }
     return static_cast<const plat::TextBox*>(control(input))->text();
 }
 
@@ -318,9 +346,15 @@ bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
 
 void Form3::keepFiguresNoLongerGiven() {
     for (const FigureRow& row : figureRows()) {
-        if ((this->*row.box).text().empty() || !row.workedOut(*this)) continue;
-        // Inputs that are refused are corrected first; the figure follows their correction.
-        if (firstBrokenRule(figureRules(row))) continue;
+        const plat::TextBox& box = this->*row.box;
+        if (box.text().empty() || !row.workedOut(*this)) continue;
+        // Inputs that are refused are corrected first. Until then the figure rests on what
+        // its formula gives: corrected to inputs that give it, it stands, as a figure
+        // withdrawn on the way in one session comes back; to others, it goes with them.
+        if (firstBrokenRule(figureRules(row))) {
+            figureMemory_.standsOn(box.name(), {{kGivenBy + box.name(), box.text()}}, {{box.name(), box.text()}});
+            continue;
+        }
         // A figure its own box refuses is none the earlier program worked out: it is named
         // at the opening as any refused box, and its button works it out again.
         std::vector<BoundedBox> own = conditionRules(program_);

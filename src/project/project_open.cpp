@@ -101,8 +101,10 @@ void layOutScreens(Program& p) {
     step([&] { p.form<Form7>().layOutForWall(); });
 }
 
-// The design conditions in front, the later screens hidden.
+// The design conditions in front, the later screens hidden. What the section design rests
+// on is taken from the opened boxes.
 void showScreens(Program& p, const std::string& path) {
+    step([&] { p.form<Form7>().opened(); });
     step([&] { p.form<Form4>().hide(); });
     step([&] { p.form<Form23>().hide(); });
     step([&] { p.form<Form7>().hide(); });

@@ -1,42 +1,69 @@
-// Rows that a change of what they were designed with emptied, kept for the hand-over that
-// finds it as it was: the shear key's row while the key dialog holds another key, given
-// back when the stability result takes that key again, and then kept by the hand-over
-// where it comes out the same. The upright wall's rows after a new coefficient or surcharge
-// inertia, which wait on where they waited for a value put right.
+// Rows that a change of what they were designed with emptied, kept by the one rule of
+// common/keeping.h until it holds again: the shear key's row, designed with a key, and the
+// upright wall's rows, designed with a coefficient and a surcharge inertia. Each row rests
+// on what it was worked out with; a change empties it and keeps it, and it comes back once
+// that holds again while the row was left empty. Given back on this screen or at the
+// hand-over, it then goes through the hand-over's comparison (dropStaleRows), which keeps
+// it only where the inputs as they stand still give it.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/numbers.h"
 #include "section/section_screen.h"
 #include "stability/dimension_boxes.h"
+#include "stability/shear_key_dialogs.h"
 
 namespace {
 
-constexpr const char* kKeyRow = "key row";
+// What the upright wall's rows are worked out with, beside the stability result.
+constexpr const char* kKa = "KA";
+constexpr const char* kInertia = "surcharge inertia";
+constexpr const char* kHeight = "surcharge inertia height";
+
+bool uprightWall(int loc) { return loc == CheckLocation::kWallMiddle || loc == CheckLocation::kWallFixed; }
+bool keptRow(int loc) { return uprightWall(loc) || loc == CheckLocation::kKey; }
+
+// The row as a thing kept, and as its place (empty, or given something else since).
+std::string rowThing(int loc) { return "row " + std::to_string(loc); }
+
+std::string number(std::optional<float> value) { return value ? exactly(*value) : "none"; }
 
 }  // namespace
 
 ReadInput Form7::rowInputs() {
     return [this](const std::string& input) -> std::string {
-        // The row's place: left empty, or given something else since.
-        if (input == kKeyRow) return rowEmpty(CheckLocation::kKey) ? "" : "taken";
+        for (int loc : {CheckLocation::kWallMiddle, CheckLocation::kWallFixed, CheckLocation::kKey})
+            if (input == rowThing(loc)) return rowEmpty(loc) ? "" : "taken";
+        // The key the stability result took.
         for (const KeyBox& key : keyBoxes())
             if (input == key.name) return exactly(program_.*key.number);
+        // The coefficient and the surcharge inertia as the upright wall would take them.
+        const bool inertia = surchargeInertiaCounts();
+        if (input == kKa) return number(num::singleOf(txt_ka.text()));
+        if (input == kInertia) return inertia ? "1" : "0";
+        if (input == kHeight) return inertia ? number(num::singleOf(txt_1.text())) : exactly(0);
         return {};
     };
 }
 
-void Form7::keyChanged() {
-    const int loc = CheckLocation::kKey;
-    if (refusedRow(loc) || rowEmpty(loc)) {
-        forgetRow(loc);
-        return;
+Basis Form7::designedWith(int loc) {
+    Basis basis;
+    if (loc == CheckLocation::kKey)
+        for (const KeyBox& key : keyBoxes()) basis[key.name] = exactly(program_.*key.number);
+    if (uprightWall(loc)) {
+        basis[kKa] = exactly(program_.activeCoefficientSection);
+        basis[kInertia] = surchargeInertiaCounts() ? "1" : "0";
+        basis[kHeight] = exactly(program_.sectionSurchargeInertiaHeight);
     }
-    // The row was designed with the key the stability result took.
-    Basis key;
-    for (const KeyBox& k : keyBoxes()) key[k.name] = exactly(program_.*k.number);
-    rowKeeping_.standsOn(kKeyRow, std::move(key));
+    return basis;
+}
 
+void Form7::rowDesigned(int loc) {
+    if (keptRow(loc) && !rowEmpty(loc)) rowKeeping_.standsOn(rowThing(loc), designedWith(loc));
+}
+
+GiveBack Form7::keepRow(int loc) {
     const Row r = row(loc);
     struct Cell {
         plat::Label* label;
@@ -45,8 +72,8 @@ void Form7::keyChanged() {
     };
     std::vector<Cell> results;
     for (plat::Label* result : r.results) results.push_back({result, result->caption(), result->foreColor()});
-    GiveBack back = [this, loc, bars = r.bars.text(), computed = r.computed.caption(), design = r.design.text(),
-                     results, values = static_cast<const SectionValues&>(program_)] {
+    return [this, loc, bars = r.bars.text(), computed = r.computed.caption(), design = r.design.text(), results,
+            values = static_cast<const SectionValues&>(program_)] {
         const Row given = row(loc);
         given.bars.setText(bars);
         given.computed.setCaption(computed);
@@ -57,18 +84,58 @@ void Form7::keyChanged() {
         }
         program_.takeLocation(values, loc);
     };
-    forgetRow(loc);
-    rowKeeping_.givenUp(kKeyRow, std::move(back), Basis{{kKeyRow, ""}}, "key");
 }
 
-void Form7::giveBackKeptRows() {
-    if (locationPresent(program_, CheckLocation::kKey)) rowKeeping_.giveBack(kKeyRow, rowInputs());
+void Form7::rowChanged(int loc, const std::string& by) {
+    const std::string thing = rowThing(loc);
+    // An empty row has nothing to keep; one kept before stays kept.
+    if (refusedRow(loc) || rowEmpty(loc)) {
+        forgetRow(loc);
+        return;
+    }
+    // Designed on this screen, the row rests on what it was worked out with; one that came
+    // otherwise (before any record of it) rests on the inputs as the results hold them.
+    if (!rowKeeping_.basisOf(thing) || rowKeeping_.isGivenUp(thing)) rowKeeping_.standsOn(thing, designedWith(loc));
+    GiveBack back = keepRow(loc);
+    forgetRow(loc);
+    rowKeeping_.givenUp(thing, std::move(back), Basis{{thing, ""}}, by);
+}
+
+void Form7::keyChanged() { rowChanged(CheckLocation::kKey, "key"); }
+
+bool Form7::giveBackKeptRows() {
+    bool given = false;
+    for (int loc : {CheckLocation::kWallMiddle, CheckLocation::kWallFixed, CheckLocation::kKey})
+        if (locationPresent(program_, loc) && rowKeeping_.giveBack(rowThing(loc), rowInputs())) given = true;
+    return given;
 }
 
 void Form7::uprightWallChanged() {
     for (int loc : {CheckLocation::kWallMiddle, CheckLocation::kWallFixed}) {
         const Row r = row(loc);
         const bool waiting = !refusedRow(loc) && !r.bars.text().empty() && r.computed.caption().empty();
-        if (!waiting) forgetRow(loc);
+        if (waiting) continue;
+        // Typed back to what it was worked out with, it stands.
+        if (rowKeeping_.stands(rowThing(loc), rowInputs())) continue;
+        rowChanged(loc, "upright wall");
     }
+    // Typed back to what the emptied rows were worked out with: they come back, and stay
+    // where the inputs as they stand still give them.
+    if (giveBackKeptRows()) dropStaleRows();
+}
+
+void Form7::keyRowOpened() {
+    const int loc = CheckLocation::kKey;
+    // Worked out again at the opening, it rests on the key the stability result took.
+    if (rowEmpty(loc) || rowKeeping_.basisOf(rowThing(loc))) return;
+    // The row was designed with the key the file's dialog holds.
+    ShearKeyDialog* dialog = keyDialogInUse(program_);
+    if (!dialog) return;
+    const ReadInput typed = dialog->keyInputs();
+    Basis key;
+    for (const KeyBox& k : keyBoxes()) {
+        key[k.name] = typed(k.name);
+        if (key[k.name].starts_with("text ")) return;
+    }
+    rowKeeping_.standsOn(rowThing(loc), std::move(key));
 }

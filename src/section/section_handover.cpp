@@ -140,8 +140,13 @@ bool Form7::rowsReadyForCheck() {
 // A coefficient the user typed stands while the hand-over gives what it was typed over,
 // and is replaced, with a word, where it gives another.
 bool Form7::takeOverKa() {
+    // An opened coefficient whose design conditions gave none: a typed one is the user's
+    // where it differs from what this hand-over gives; a computed one is worked out.
+    if (kaPending_) {
+        kaPending_ = false;
+        if (opt1.value()) kaHandedOver();
+    }
     if (keepsUsersKa()) {
-        if (kaOpened_) kaHandedOver();
         if (opt1.value()) txt_ka.setBorderStyle(1);
         txt_ka.setFocus();
         enableKaChoices();

@@ -95,7 +95,43 @@ ReadInput Form7::kaInputs() {
 void Form7::kaHandedOver() {
     const auto [way, figure] = handedOver(program_);
     kaKeeping_.standsOn(kKa, {{kWay, way}, {kFigure, figure}}, {{kKa, figure}});
-    kaOpened_ = false;
+    kaPending_ = false;
+}
+
+namespace {
+
+// The design conditions and the dimensions keep every rule: what they hand over can be had.
+bool handOverSound(Program& p) {
+    std::vector<BoundedBox> from = conditionRules(p);
+    appendRules(from, dimensionRules(p));
+    return !firstBrokenRule(from);
+}
+
+}  // namespace
+
+void Form7::opened() {
+    kaOpened();
+    keyRowOpened();
+}
+
+void Form7::kaOpened() {
+    kaKeeping_.forgetAll();
+    kaPending_ = false;
+    const std::string& ka = txt_ka.text();
+    if (ka.empty()) return;
+    if (!handOverSound(program_)) {
+        kaPending_ = true;
+        return;
+    }
+    // The figure 計算する gives is the hand-over's, whatever the design conditions give now.
+    if (opt2.value() && givenSectionKa(program_) == ka) {
+        kaKeeping_.standsOn(kKa, {{kWay, kComputedWay}, {kFigure, ka}}, {{kKa, ka}});
+        return;
+    }
+    if (handedOver(program_).second.empty())
+        kaPending_ = true;
+    else
+        kaHandedOver();
 }
 
 bool Form7::usersKa() {
@@ -103,7 +139,7 @@ bool Form7::usersKa() {
     // A text the box refuses is no coefficient: the hand-over gives one in its place.
     if (ka.empty() || !withinBounds(ka, bounds::kCoefficientPositive)) return false;
     const Basis* basis = kaKeeping_.basisOf(kKa);
-    // No hand-over gave it (an opened project's): a typed one is the user's.
+    // No hand-over gave it: a typed one is the user's.
     if (!basis) return opt1.value();
     return ka != basis->at(kFigure) || (opt1.value() && basis->at(kWay) == kComputedWay);
 }
@@ -113,7 +149,6 @@ bool Form7::keepsUsersKa() {
     // Only in a way the design conditions offer.
     const KaMode given = designChoices(program_).kaMode;
     if (!opt1.value() && !(opt2.value() && given == KaMode::Computed)) return false;
-    if (kaOpened_) return opt1.value();
     const Basis* basis = kaKeeping_.basisOf(kKa);
     return basis && basisHolds(*basis, kaInputs());
 }
@@ -128,16 +163,9 @@ void Form7::keepKaNoLongerGiven() {
     // it is that figure, and the hand-over works it out again. Boxes that give none are put
     // right first, and the hand-over works the coefficient out from them.
     const std::string& ka = txt_ka.text();
-    std::vector<BoundedBox> from = conditionRules(program_);
-    appendRules(from, dimensionRules(program_));
-    const std::optional<std::string> given = firstBrokenRule(from) ? std::nullopt : givenSectionKa(program_);
+    const std::optional<std::string> given = handOverSound(program_) ? givenSectionKa(program_) : std::nullopt;
     if (opt2.value() && !ka.empty() && withinBounds(ka, bounds::kCoefficientPositive) && given && *given != ka)
         chooseTypedKa();
-    else if (opt2.value() && given && designChoices(program_).kaMode == KaMode::Computed)
-        kaHandedOver();
-    // A typed coefficient the file holds is taken by the first hand-over as typed over the
-    // one it gives.
-    kaOpened_ = true;
 }
 
 void Form7::chooseTypedKa() {

@@ -207,11 +207,17 @@ public:
     // while the row was left empty (giveBackKeptRows); the hand-over then keeps it where it
     // comes out the same.
     void keyChanged();
-    void giveBackKeptRows();
+    // Every kept row whose inputs hold again while it was left empty comes back; true when
+    // one did. The hand-over's comparison is to follow.
+    bool giveBackKeptRows();
     // The upright wall's rows were worked out with another coefficient, height or switch of
-    // the surcharge inertia: they are emptied, but a row that waits with its bar for a value
-    // put right (an opened project's) keeps waiting.
+    // the surcharge inertia: they are emptied and kept, but a row that waits with its bar
+    // for a value put right (an opened project's) keeps waiting. Typed back, they come back
+    // and stay where the hand-over's comparison finds them the same.
     void uprightWallChanged();
+    // The row was worked out: it rests on what it was worked out with (the key's row on the
+    // key, the upright wall's on the coefficient and the surcharge inertia).
+    void rowDesigned(int loc);
     // The stress check no longer counts: saving over the file and the preview wait for a new one.
     void checkOutdated();
     // The section check counts: saving (with a path) and printing are offered.
@@ -287,6 +293,10 @@ public:
     // typed, so that the rows built on it stand and the paper derives no other figure. A
     // typed one shows in a box to type in, as the hand-over shows it.
     void keepKaNoLongerGiven();
+    // An opened project, its design conditions worked out: the coefficient and the key's
+    // row rest on the opened boxes, as they did in the program that saved it (kaOpened,
+    // keyRowOpened).
+    void opened();
     // A coefficient typed (pasted, undone, redone) over the one 計算する gave is a typed one:
     // "直接入力" is chosen, as typing a cohesion chooses "考慮する", so that the screen, the
     // page and the file say so. Typed back to the figure the formula gives, the coefficient
@@ -298,8 +308,7 @@ public:
     // The box holds the user's coefficient: another figure than the hand-over gave, or
     // "直接入力" chosen over a computed one.
     bool usersKa();
-    // The user's coefficient stands through a hand-over that gives what it was typed over;
-    // the first hand-over after an opening takes the saved one as typed over what it gives.
+    // The user's coefficient stands through a hand-over that gives what it was typed over.
     bool keepsUsersKa();
     // "直接入力" chosen for the coefficient the box holds.
     void chooseTypedKa();
@@ -363,14 +372,28 @@ private:
     // What the coefficient in the box rests on (the coefficient the hand-over gave), and
     // the computed way that typing over it gave up (see kaTypedOver).
     Keeping kaKeeping_;
-    // An opened project's coefficient, until the first hand-over (see keepsUsersKa).
-    bool kaOpened_ = false;
+    // An opened coefficient whose design conditions gave none, until the first hand-over
+    // (see kaOpened).
+    bool kaPending_ = false;
     // The rows that a change of what they were designed with emptied, kept until it holds
     // again (the shear key's row, while the dialog holds another key).
     Keeping rowKeeping_;
     // The inputs of the coefficient's keeping, and of the kept rows, as they hold now.
     ReadInput kaInputs();
     ReadInput rowInputs();
+    // What the row is worked out with as the results hold it now.
+    Basis designedWith(int loc);
+    // How to put the row back as it shows now, with its values.
+    GiveBack keepRow(int loc);
+    // What the row was designed with changed (`by`): emptied and kept.
+    void rowChanged(int loc, const std::string& by);
+    // The coefficient rests on what the opened design conditions hand over, so that it is
+    // the user's only where it differs from that; where they give none (a refused value),
+    // the first hand-over takes a typed one as typed over what it gives.
+    void kaOpened();
+    // The key's row that the opening could not work out again rests on the key of the
+    // file's dialog.
+    void keyRowOpened();
     // The unnamed lines and captions of the fixed sketch.
     FixedDrawing sketch_{*this, "sketch"};
 };

@@ -197,6 +197,8 @@ void Form7::dropStaleRows() {
         if (!same) {
             forgetRow(loc);
             unchanged = false;
+        } else {
+            rowDesigned(loc);
         }
     }
     // A stability result dropped and made again that changed no row: the check that was
@@ -330,6 +332,7 @@ void Form7::RequiredSpacing(int loc) {
     // run again.
     for (plat::Label* result : r.results) result->setCaption("");
     checkOutdated();
+    rowDesigned(loc);
 }
 
 void Form7::computeRequiredSpacing(int loc) {
