@@ -64,10 +64,11 @@ inline constexpr std::array kStabilityAndCommands{Stale::StabilityResult, Stale:
 inline constexpr std::array kSectionCondition{Stale::SectionCheck, Stale::SectionScreen};
 // A new load case: the section KA is to be given again.
 inline constexpr std::array kSectionKa{Stale::SectionKaChoice};
-// The shear-key choice: everything the stability calculation feeds, and the sliding lines
-// judged with or without the key, so that nothing of the other choice is shown or saved.
+// The shear-key choice: the stability result, the sliding lines judged with or without the
+// key, and the key's section row, so that nothing of the other choice is shown or saved. The
+// other rows wait for the next hand-over's comparison, as after any change of the wall.
 inline constexpr std::array kShearKey{Stale::StabilityResult, Stale::SlidingJudgement, Stale::ReportCommands,
-                                      Stale::SectionResult};
+                                      Stale::KeyRow};
 // The shear key's values other than those its section row was worked out with: the row.
 inline constexpr std::array kKeyRow{Stale::KeyRow};
 // The key confirmed in its dialog: it is judged by the next stability check.
@@ -78,9 +79,10 @@ inline constexpr std::array kUprightWall{Stale::UprightWallRows};
 inline constexpr std::array kSectionRows{Stale::SectionRows};
 // No cohesion of the foundation ground: no choice of the area it acts on.
 inline constexpr std::array kNoCohesion{Stale::EffectiveAreaChoice};
-// A new ground shape: no shear key, and everything after the design conditions.
+// A new ground shape: no shear key, the stability result, and the later screens go out of
+// sight; the section rows wait for the next hand-over's comparison.
 inline constexpr std::array kGroundShape{Stale::ShearKeyChoice, Stale::StabilityResult, Stale::ReportCommands,
-                                         Stale::SectionResult,  Stale::DimensionScreen, Stale::SectionScreen};
+                                         Stale::DimensionScreen, Stale::SectionScreen};
 }  // namespace invalidates
 
 // How to drop each result, as their owners registered them (registerForLowerFloors).

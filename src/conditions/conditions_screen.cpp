@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "common/kept_controls.h"
 #include "common/numbers.h"
 #include "common/calc_fault.h"
 #include "conditions/condition_boxes.h"
@@ -15,6 +16,13 @@ namespace {
 // The soil types of each standard, in list order.
 constexpr const char* kBuildingSoils[] = {"岩", "砂利", "砂質土", "シルト", "粘土", "関東ローム", "改良地盤"};
 constexpr const char* kRoadSoils[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
+
+// What a choice gives up, kept by name (common/kept_controls.h).
+constexpr const char* kTypedKa = "typed KA";
+constexpr const char* kTypedMu = "typed μ";
+constexpr const char* kCohesion = "cohesion";
+// Each load case's own input, kept while the other holds.
+std::string caseName(bool seismic) { return seismic ? "seismic case" : "normal case"; }
 
 // The labels that change with the design standard.
 struct StandardTexts {
@@ -413,7 +421,15 @@ void Form3::opt_D_Click() { standardChosen(opt_D, true); }
 // The soil lists and the labels follow the standard; a soil type chosen before is gone.
 void Form3::standardChosen(const plat::OptionButton& option, bool road) {
     const StandardTexts& texts = road ? kRoadTexts : kBuildingTexts;
-    fillSoilLists(road);
+    // The soils of the standard given up come back with it, while the lists are left empty.
+    auto soils = [](bool ofRoad) { return std::string("soils of the ") + (ofRoad ? "road" : "building") + " standard"; };
+    if (listsOfRoad_)
+        kept::giveUp(choices_, program_, soils(*listsOfRoad_), {"Form3.cbo1", "Form3.cbo2"},
+                     [this, road] { fillSoilLists(road); });
+    else
+        fillSoilLists(road);
+    listsOfRoad_ = road;
+    kept::takeBack(choices_, program_, soils(road));
     lbl56.setCaption(texts.concrete);
     lbl54.setCaption(texts.bearing);
     lbl10.setCaption(texts.phi);
@@ -466,33 +482,83 @@ void Form3::cmd2_Click() {
     else layOutForCase();
 }
 
+// A load case chosen anew keeps what the case left gives up, and gives back what the case
+// chosen gave up when it was left, where its place is as that left it.
 void Form3::normalCase() {
-    choosingLoadCase_ = true;
-    opt3.setValue(true);
-    choosingLoadCase_ = false;
-    withdrawKa();
-    txt13.setText("");
-    program_.rebarAllowShort = 0;
-    txt10.setText("");
-    stale_.changed(cmd1);
-    program_.seismicKh = 0;
-    program_.seismicKv = 0;
-    program_.deltaComputed = 0;
-    program_.unload("Form21");
-    program_.unload("Form25");
+    kept::giveUp(choices_, program_, caseName(true), caseInput(true), [this] {
+        choosingLoadCase_ = true;
+        opt3.setValue(true);
+        choosingLoadCase_ = false;
+        withdrawKa();
+        txt13.setText("");
+        program_.rebarAllowShort = 0;
+        txt10.setText("");
+        stale_.changed(cmd1);
+        program_.seismicKh = 0;
+        program_.seismicKv = 0;
+        program_.deltaComputed = 0;
+        program_.unload("Form21");
+        program_.unload("Form25");
+    }, caseValues(true));
+    caseTakenBack(false);
     layOutForCase();
 }
 
 void Form3::seismicCase() {
-    choosingLoadCase_ = true;
-    opt4.setValue(true);
-    choosingLoadCase_ = false;
-    withdrawKa();
-    txt10.setText("");
-    stale_.changed(cmd2);
-    program_.deltaComputed = 0;
-    program_.unload("Form14");
+    kept::giveUp(choices_, program_, caseName(false), caseInput(false), [this] {
+        choosingLoadCase_ = true;
+        opt4.setValue(true);
+        choosingLoadCase_ = false;
+        withdrawKa();
+        txt10.setText("");
+        stale_.changed(cmd2);
+        program_.deltaComputed = 0;
+        program_.unload("Form14");
+    }, caseValues(false));
+    caseTakenBack(true);
     layOutForCase();
+}
+
+const kept::Names& Form3::caseInput(bool seismic) {
+    static const kept::Names kSeismic = {
+        "Form3.txt13", "Form3.txt10", "Form3.txt15", "Form3.opt1", "Form3.opt2", "Form7.opt1", "Form7.opt2",
+        "Form25.opt_K1", "Form25.opt_K2", "Form25.opt_D1", "Form25.Text1", "Form25.Text2", "Form25.opt_A",
+        "Form25.opt_B", "Form25.opt_C", "Form21.opt1", "Form21.opt2", "Form21.opt3", "Form21.opt4", "Form21.opt9",
+        "Form21.opt10", "Form21.opt5", "Form21.opt6", "Form21.opt7", "Form21.opt8", "Form21.chk1", "Form21.txt1"};
+    static const kept::Names kNormal = {
+        "Form3.txt10", "Form3.txt15", "Form3.opt1", "Form3.opt2", "Form7.opt1", "Form7.opt2", "Form14.opt1",
+        "Form14.opt2", "Form14.opt3", "Form14.opt6", "Form14.opt4", "Form14.opt5"};
+    return seismic ? kSeismic : kNormal;
+}
+
+// Beside the controls: how δ and KA were given, and what the seismic input gave.
+GiveBack Form3::caseValues(bool seismic) {
+    const DesignValues& v = program_;
+    return [this, seismic, border = txt15.borderStyle(), delta = v.deltaComputed, kh = v.seismicKh, kv = v.seismicKv,
+            kho = v.seismicKho, cz = v.regionCz, shortTerm = v.rebarAllowShort,
+            height = program_.surchargeInertiaHeight] {
+        txt15.setBorderStyle(border);
+        program_.deltaComputed = delta;
+        if (!seismic) return;
+        program_.seismicKh = kh;
+        program_.seismicKv = kv;
+        program_.seismicKho = kho;
+        program_.regionCz = cz;
+        program_.rebarAllowShort = shortTerm;
+        program_.surchargeInertiaHeight = height;
+    };
+}
+
+void Form3::caseTakenBack(bool seismic) {
+    if (!kept::takeBack(choices_, program_, caseName(seismic))) return;
+    // What the case's δ and KA were worked out from may have changed meanwhile: each rests
+    // on what its formula gives, and goes with its inputs where they give it no longer.
+    for (const FigureRow& row : figureRows()) {
+        const plat::TextBox& box = this->*row.box;
+        if (row.followsAtOnce || box.text().empty() || !figureFollows(row)) continue;
+        figureMemory_.standsOn(box.name(), {{kGivenBy + box.name(), box.text()}}, {{box.name(), box.text()}});
+    }
+    figuresFollow(txt8.name());
 }
 
 void Form3::layOutForCase() {
@@ -530,8 +596,10 @@ void Form3::cmd5_Click() {
     txt15.setBorderStyle(1);
     opt1.setValue(true);
     if (!newMode) return;
-    // A KA worked out and withdrawn is not given back over the way chosen now.
+    // A KA worked out and withdrawn is not given back over the way chosen now; the KA typed
+    // before the computed one is, while the box shows that one.
     figureMemory_.forget(txt15.name());
+    if (kept::takeBack(choices_, program_, kTypedKa)) txt15.selectAll();
     stale_.changed(cmd5);
 }
 
@@ -573,12 +641,20 @@ void Form3::cmd6_Click() {
         }
         return;
     }
-    // Computed again as it was, KA changes nothing built on it.
+    // Computed again as it was, KA changes nothing built on it. A typed KA it replaces comes
+    // back with "直接入力" while the box shows the computed one.
     const std::string shown = figureText(ka);
     const bool same = opt2.value() && txt15.text() == shown;
-    opt2.setValue(true);
-    txt15.setBorderStyle(0);
-    txt15.setText(shown);
+    const bool typed = opt1.value();
+    auto compute = [this, &shown] {
+        opt2.setValue(true);
+        txt15.setBorderStyle(0);
+        txt15.setText(shown);
+    };
+    if (typed)
+        kept::giveUp(choices_, program_, kTypedKa, {"Form3.txt15"}, compute);
+    else
+        compute();
     workedOut(figureMemory_, workedOutFigure(ka));
     if (!same) stale_.changed(cmd6);
     cmd3.setFocus();
@@ -588,9 +664,10 @@ void Form3::cmd6_Click() {
 
 // A μ typed over a computed one chooses "直接入力" itself: the caret stays where it types.
 void Form3::opt5_Click() {
-    if (!txt9.hasFocus()) moveTo(txt9);
     txt9.setBorderStyle(1);
     figureMemory_.forget(txt9.name());
+    kept::takeBack(choices_, program_, kTypedMu);
+    if (!txt9.hasFocus()) moveTo(txt9);
     stale_.changed(opt5);
 }
 
@@ -619,8 +696,11 @@ void Form3::opt6_Click() {
         moveTo(txt11);
         return;
     }
-    txt9.setBorderStyle(0);
-    txt9.setText(figureText(mu));
+    // A μ typed before comes back with "直接入力" while the box shows the computed one.
+    kept::giveUp(choices_, program_, kTypedMu, {"Form3.txt9"}, [this, &mu] {
+        txt9.setBorderStyle(0);
+        txt9.setText(figureText(mu));
+    });
     workedOut(figureMemory_, workedOutFigure(mu));
     moveTo(txt9);
     stale_.changed(opt6);
@@ -628,17 +708,23 @@ void Form3::opt6_Click() {
 
 // ---- cohesion ----
 
+// The cohesion typed and the choice of the area it acts on come back with "考慮する", while
+// the box still reads 0 and nothing was chosen for the area.
 void Form3::opt7_Click() {
     txt14.setBorderStyle(1);
+    kept::takeBack(choices_, program_, kCohesion);
     if (!txt14.hasFocus()) moveTo(txt14);
     stale_.changed(opt7);
 }
 
 void Form3::opt8_Click() {
     txt14.setBorderStyle(0);
-    txt14.setText("0");
-    stale_.changed(opt8);
-    stale_.changed("no cohesion");
+    kept::giveUp(choices_, program_, kCohesion,
+                 {"Form3.txt14", "Form14.opt4", "Form14.opt5", "Form21.opt7", "Form21.opt8"}, [this] {
+                     txt14.setText("0");
+                     stale_.changed(opt8);
+                     stale_.changed("no cohesion");
+                 });
 }
 
 void Form3::keepGivenCohesion() {

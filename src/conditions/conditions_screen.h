@@ -5,6 +5,7 @@
 
 #include "common/entry_bounds.h"
 #include "common/entry_field.h"
+#include "common/kept_controls.h"
 #include "common/program.h"
 #include "common/worked_out.h"
 #include "platform/form.h"
@@ -233,8 +234,12 @@ private:
     // dialog and the standard give it.
     std::string figureInput(const std::string& input);
     // The figure the row's formula gives for the boxes as they stand, as its box would show
-    // it; empty where they give none. Leaves the design values as they were.
+    // it; empty where they give none. Leaves the design values as they were. As an input of
+    // the figure's own (kGivenBy and the box's name), a figure whose inputs are not known to
+    // give it rests on it: an opened one whose inputs break their rules, one a load case
+    // gives back.
     std::string formulaText(const FigureRow& row);
+    static constexpr const char* kGivenBy = "given by the formula of ";
     std::string seismicInputState();
     // The figure of the row as the one rule takes it.
     WorkedOutFigure workedOutFigure(const FigureRow& row);
@@ -287,4 +292,16 @@ private:
     // What the one rule remembers of the figures: what each was worked out from, and what
     // a withdrawal gave up.
     Keeping figureMemory_;
+    // What a choice gave up, to come back when it is taken back (common/kept_controls.h):
+    // each standard's soils, each load case's input, the cohesion, a typed μ or KA.
+    Keeping choices_;
+    // The standard whose soils the lists hold (none before one is chosen).
+    std::optional<bool> listsOfRoad_;
+    // A load case's own input, kept while the other case holds: its boxes and its dialogs'
+    // choices, and the coefficients and values they gave.
+    static const kept::Names& caseInput(bool seismic);
+    GiveBack caseValues(bool seismic);
+    // The case chosen: what it gave up when it was left comes back. δ and KA given back stand
+    // only where their inputs still give them.
+    void caseTakenBack(bool seismic);
 };

@@ -263,14 +263,6 @@ std::string Form3::seismicInputState() {
     return state + "/" + dialog->Text1.text() + "/" + dialog->Text2.text();
 }
 
-namespace {
-
-// What the formula of a figure gives for its inputs as they hold now, as an input of its
-// own: an opened figure whose inputs break their rules rests on it (keepFiguresNoLongerGiven).
-constexpr const char* kGivenBy = "given by the formula of ";
-
-}  // namespace
-
 std::string Form3::formulaText(const FigureRow& row) {
     // Working it out stores into the design values: what they held is put back.
     const DesignValues held = program_;

@@ -29,12 +29,22 @@ std::string rowThing(int loc) { return "row " + std::to_string(loc); }
 
 std::string number(std::optional<float> value) { return value ? exactly(*value) : "none"; }
 
+// Every row together, with the way the coefficient was given.
+constexpr const char* kGrid = "grid";
+constexpr const char* kWay = "way of giving KA";
+
 }  // namespace
 
 ReadInput Form7::rowInputs() {
     return [this](const std::string& input) -> std::string {
         for (int loc : {CheckLocation::kWallMiddle, CheckLocation::kWallFixed, CheckLocation::kKey})
             if (input == rowThing(loc)) return rowEmpty(loc) ? "" : "taken";
+        if (input == kGrid) {
+            for (const Row& r : rows())
+                if (!rowEmpty(r.loc)) return "taken";
+            return "";
+        }
+        if (input == kWay) return opt1.value() ? "typed" : opt2.value() ? "computed" : "";
         // The key the stability result took.
         for (const KeyBox& key : keyBoxes())
             if (input == key.name) return exactly(program_.*key.number);
@@ -138,4 +148,28 @@ void Form7::keyRowOpened() {
         if (key[k.name].starts_with("text ")) return;
     }
     rowKeeping_.standsOn(rowThing(loc), std::move(key));
+}
+
+Form7::KeptGrid Form7::gridNow() {
+    const ReadInput now = rowInputs();
+    KeptGrid grid;
+    for (const char* input : {kWay, kKa, kInertia, kHeight}) grid.basis[input] = now(input);
+    std::vector<GiveBack> rowsBack;
+    for (const Row& r : rows()) rowsBack.push_back(keepRow(r.loc));
+    grid.back = [rowsBack] {
+        for (const GiveBack& back : rowsBack) back();
+    };
+    grid.anything = now(kGrid) == "taken";
+    return grid;
+}
+
+void Form7::wayChanged(const plat::Control& button, KeptGrid grid) {
+    stale_.changed(button);
+    // The rows of the way left: given back when it is chosen again for the same coefficient
+    // while every row is empty.
+    if (grid.anything) {
+        rowKeeping_.standsOn(kGrid, std::move(grid.basis));
+        rowKeeping_.givenUp(kGrid, std::move(grid.back), Basis{{kGrid, ""}}, kWay);
+    }
+    if (rowKeeping_.giveBack(kGrid, rowInputs())) dropStaleRows();
 }

@@ -208,8 +208,6 @@ void Form7::enableKaChoices() {
 }
 
 void Form7::clearGrid() {
-    // Every row is to be chosen again: none comes back.
-    rowKeeping_.forgetAll();
     for (const Row& r : rows()) {
         r.bars.setText("");
         r.computed.setCaption("");
@@ -232,6 +230,7 @@ void Form7::clearGrid() {
 
 void Form7::cmd4_Click() {
     const bool newMode = !opt1.value();
+    KeptGrid grid = gridNow();
     // Chosen, the typed coefficient stays typed whatever is typed into the box.
     if (kaKeeping_.givenUpBy(kKa) == kTyping) {
         const Basis basis = *kaKeeping_.basisOf(kKa);
@@ -243,7 +242,7 @@ void Form7::cmd4_Click() {
     opt1.setValue(true);
     // Every row was worked out with the old way of giving the coefficient; pressed again,
     // the button only leads into the box.
-    if (newMode) stale_.changed(cmd4);
+    if (newMode) wayChanged(cmd4, std::move(grid));
 }
 
 BoundedBox Form7::wedgeRule() {
@@ -288,6 +287,7 @@ BoundedBox Form7::wedgeRule() {
 
 void Form7::cmd5_Click() {
     const bool newMode = !opt2.value();
+    KeptGrid grid = gridNow();
     if (refuseFirstBroken(program_, {wedgeRule()})) return;
     try {
         Doatu();
@@ -300,5 +300,5 @@ void Form7::cmd5_Click() {
     kaHandedOver();
     enableKaChoices();
     // Computed again, a coefficient that came out different has emptied the rows it enters.
-    if (newMode) stale_.changed(cmd5);
+    if (newMode) wayChanged(cmd5, std::move(grid));
 }

@@ -343,7 +343,9 @@ void Form7::cmd6_Click() {
 }
 
 void Form7::Hihyouji_3() {
-    // The bar lists, spacings and results of every row, then the coefficient itself.
+    // The bar lists, spacings and results of every row, then the coefficient itself; none
+    // of them comes back.
+    rowKeeping_.forgetAll();
     clearGrid();
     txt_ka.setText("");
     kaKeeping_.forgetAll();

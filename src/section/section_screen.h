@@ -387,6 +387,18 @@ private:
     GiveBack keepRow(int loc);
     // What the row was designed with changed (`by`): emptied and kept.
     void rowChanged(int loc, const std::string& by);
+    // Every row as it stands, with what the grid was worked out with (the way of giving KA,
+    // the coefficient, the surcharge inertia), and whether any row holds anything.
+    struct KeptGrid {
+        Basis basis;
+        GiveBack back;
+        bool anything = false;
+    };
+    KeptGrid gridNow();
+    // "直接入力" or "計算する" chose a new way: every row is emptied (the button's drop) and
+    // kept with the way left; the rows of the way chosen now come back where it gives the
+    // coefficient they were worked out with and every row was left empty.
+    void wayChanged(const plat::Control& button, KeptGrid grid);
     // The coefficient rests on what the opened design conditions hand over, so that it is
     // the user's only where it differs from that; where they give none (a refused value),
     // the first hand-over takes a typed one as typed over what it gives.

@@ -8,6 +8,14 @@
 #include "conditions/design_choices.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
+#include "common/kept_controls.h"
+
+namespace {
+
+// The key of the one-sided wall, which another shape takes away.
+constexpr const char* kShapeKey = "key of the one-sided wall";
+
+}  // namespace
 
 void Form4::takeOverFromGroundShape() {
     const DesignChoices choices = designChoices(program_);
@@ -18,17 +26,33 @@ void Form4::takeOverFromGroundShape() {
 
     // What the wall leaves no choice of goes with the choice: the vertical component of the
     // symmetric wall, the front soil of a wall without a toe, the deduction of a computed KA.
+    // The vertical component and the deduction come back with the choice that offers them,
+    // where nothing was chosen for them meanwhile.
+    constexpr const char* kVertical = "vertical component";
+    constexpr const char* kDeduction = "surcharge deduction";
     if (choices.symmetric()) {
-        opt1.setValue(false);
-        opt2.setValue(false);
+        kept::giveUp(choices_, program_, kVertical, {"Form4.opt1", "Form4.opt2"}, [this] {
+            opt1.setValue(false);
+            opt2.setValue(false);
+        });
         program_.surchargeFront = program_.surchargeBack;
+    }
+    if (choices.oneSided()) {
+        kept::takeBack(choices_, program_, kShapeKey);
+        kept::takeBack(choices_, program_, kVertical);
     }
     if (choices.oneSided() && !frontSoilOffered()) {
         opt3.setValue(false);
         opt4.setValue(false);
     }
-    if (choices.kaMode == KaMode::Computed) chk1.setValue(0);
+    if (choices.kaMode == KaMode::Computed)
+        kept::giveUp(choices_, program_, kDeduction, {"Form4.chk1"}, [this] { chk1.setValue(0); });
+    if (choices.kaMode == KaMode::Typed) kept::takeBack(choices_, program_, kDeduction);
     layOutForShape();
+}
+
+void Form4::shearKeyWithdrawn() {
+    kept::giveUp(choices_, program_, kShapeKey, {"Form4.opt6"}, [this] { opt5.setValue(true); });
 }
 
 void Form4::settleOpenedFrontSoil() {

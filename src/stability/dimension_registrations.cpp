@@ -38,7 +38,7 @@ void Form4::registerForLowerFloors(Program& program) {
     // The toolbar alone: never creates this screen.
     registry.registerDrop(Stale::ReportCommands, [&program] { Hihyouji_2(program); });
     registry.registerDrop(Stale::EffectiveAreaChoice, [&program] { forgetEffectiveArea(program); });
-    registry.registerDrop(Stale::ShearKeyChoice, [&program] { program.form<Form4>().opt5.setValue(true); });
+    registry.registerDrop(Stale::ShearKeyChoice, [&program] { program.form<Form4>().shearKeyWithdrawn(); });
     registry.registerDrop(Stale::DimensionScreen, [&program] { program.form<Form4>().hide(); });
     program.handOvers.add(HandOver::OpenDimensions, [&program] { program.form<Form4>().takeOverFromGroundShape(); });
 }

@@ -1,4 +1,5 @@
 #include "stability/dimension_screen.h"
+#include "common/kept_controls.h"
 #include "stability/stability_rules.h"
 #include "common/colours.h"
 #include "common/messages.h"
@@ -450,9 +451,18 @@ void Form4::opt2_Click() { stale_.changed(opt2); }
 void Form4::opt3_Click() { stale_.changed(opt3); }
 void Form4::opt4_Click() { stale_.changed(opt4); }
 
+namespace {
+
+// The building key's dialog, which "無し" discards: what it held comes back with "有り".
+const kept::Names kBuildingKey = {"Form19.txt1", "Form19.txt2", "Form19.txt3", "Form19.chk1"};
+constexpr const char* kKeyDialog = "building key";
+
+}  // namespace
+
+// The building-standard key starts afresh, its entries kept for "有り" chosen again while the
+// dialog is as this leaves it; the road-standard dialog keeps its entries.
 void Form4::opt5_Click() {
-    // The building-standard key starts afresh; the road-standard dialog keeps its entries.
-    program_.unload(Form19::kName);
+    kept::giveUp(choices_, program_, kKeyDialog, kBuildingKey, [this] { program_.unload(Form19::kName); });
     program_.keyHeight = 0;
     cmd5.setVisible(false);
     stale_.changed(opt5);
@@ -461,6 +471,7 @@ void Form4::opt5_Click() {
 void Form4::opt6_Click() {
     cmd5.setVisible(true);
     stale_.changed(opt6);
+    kept::takeBack(choices_, program_, kKeyDialog);
 }
 
 void Form4::cmd1_Click() {

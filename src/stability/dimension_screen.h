@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/entry_field.h"
+#include "common/keeping.h"
 #include "common/program.h"
 #include "conditions/design_choices.h"
 #include "platform/form.h"
@@ -260,6 +261,9 @@ public:
     // Registers, for the screens below it, how the results of this screen are dropped and
     // how it takes over the ground shape.
     static void registerForLowerFloors(Program& program);
+    // Another ground shape: no shear key ("無し"); a key chosen for the one-sided wall comes
+    // back when that shape is laid out again with the key still none.
+    void shearKeyWithdrawn();
     // A calculation that the panel does not show leaves no result: Hihyouji_1 and
     // Hihyouji_2 while the panel is hidden, nothing while it shows its judgement.
     void dropUnshownResult();
@@ -311,6 +315,10 @@ private:
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
     EntryFields fields_;
+    // What a choice gave up, to come back when it is taken back (common/kept_controls.h):
+    // the building key's dialog under "無し", the vertical component under the symmetric
+    // shape, the deduction under a computed KA.
+    Keeping choices_;
 };
 
 // The dimension screen's switches in words, as the screen shows them now; the vertical

@@ -247,14 +247,16 @@ const HistoryCase kSwitchCases[] = {
          switchKey(s, true);
          enterKeyWhenAsked(s);
      }},
-    // Off and on again: the key's entries went on the way, so it is asked for again.
+    // Off and on again: the key's entries come back with "有り", and the check takes them.
     {"KeySwitchedOffAndOn", kWithKey,
      [](Session& s) {
          s.design(kWithKey);
          s.back();
          switchKey(s, false);
          switchKey(s, true);
-         enterKeyWhenAsked(s);
+         s.svc.clear();
+         recheck(s);
+         EXPECT_EQ(s.svc.messageTexts(), std::vector<std::string>{});
      }},
     {"SeismicKeyRemovedAfterARun", kSeismic,
      [](Session& s) {

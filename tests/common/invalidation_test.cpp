@@ -30,7 +30,7 @@ TEST(Invalidation, DropsEachResultOfTheSetInItsOrder) {
     Recorder r;
     r.registry.drop(invalidates::kGroundShape);
     EXPECT_EQ(r.log, (std::vector<int>{n(Stale::ShearKeyChoice), n(Stale::StabilityResult), n(Stale::ReportCommands),
-                                       n(Stale::SectionResult), n(Stale::DimensionScreen), n(Stale::SectionScreen)}));
+                                       n(Stale::DimensionScreen), n(Stale::SectionScreen)}));
 }
 
 TEST(Invalidation, AResultNobodyRegisteredHasNothingToDrop) {
@@ -118,7 +118,7 @@ TEST_F(InvalidationTableTest, EachInputDropsItsOwnSet) {
     r.log.clear();
     table.changed(form.cb);
     EXPECT_EQ(r.log, (std::vector<int>{n(Stale::StabilityResult), n(Stale::SlidingJudgement),
-                                       n(Stale::ReportCommands), n(Stale::SectionResult)}));
+                                       n(Stale::ReportCommands), n(Stale::KeyRow)}));
     r.log.clear();
     table.changed("fault");
     EXPECT_EQ(r.log, (std::vector<int>{n(Stale::StabilityResult), n(Stale::ReportCommands)}));

@@ -366,12 +366,24 @@ TEST_F(ConditionsScreen, NormalCaseAfterSeismicCaseDropsTheSeismicInput) {
     EXPECT_FALSE(prog.isLoaded("Form25"));
     EXPECT_TRUE(stabilityInvalid() && toolbarOff() && checkDroppedRowsKept());
 
-    // A later seismic case needs the method again.
+    // The seismic case taken back gives its input back: the method and coefficients, the
+    // short-term stress and the section KA's way. Its δ stands only where the boxes give
+    // it: without φ they give none, and it waits for its button.
     f().cmd2.press();
     EXPECT_TRUE(f().txt13.visible());
     EXPECT_TRUE(f().cmd4.enabled());
     EXPECT_TRUE(f().cmd7.enabled());
-    EXPECT_FALSE(prog.form<Form25>().methodChosen());
+    EXPECT_TRUE(prog.form<Form25>().opt_K1.value());
+    EXPECT_EQ(prog.form<Form25>().Text1.text(), "0.2");
+    EXPECT_EQ(prog.form<Form25>().Text2.text(), "0.1");
+    EXPECT_FLOAT_EQ(prog.seismicKh, 0.2f);
+    EXPECT_FLOAT_EQ(prog.seismicKv, 0.1f);
+    EXPECT_EQ(f().txt13.text(), "300");
+    EXPECT_EQ(prog.rebarAllowShort, 300);
+    EXPECT_TRUE(prog.form<Form7>().opt2.value());
+    EXPECT_EQ(f().txt10.text(), "");
+    EXPECT_EQ(prog.deltaComputed, 0);
+    EXPECT_TRUE(stabilityInvalid());
 }
 
 TEST_F(ConditionsScreen, KaTypedDirectly) {

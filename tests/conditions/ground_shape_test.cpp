@@ -132,13 +132,28 @@ TEST_F(GroundShape, SymmetricHidesTheFrontSideAndCopiesTheBackSurcharge) {
     EXPECT_TRUE(f.lbl33.visible());
     EXPECT_EQ(prog.surchargeFront, 10.0f);
 
-    // Back to one-sided: the choices are enabled again, but the vertical component
-    // must be chosen anew.
+    // Back to one-sided: the choices are enabled again, and the vertical component chosen
+    // before comes back with the shape that asks for it.
     g->opt1.userClick();
     g->cmd1.press();
     EXPECT_TRUE(f.opt1.enabled());
-    EXPECT_FALSE(f.opt1.value());
+    EXPECT_TRUE(f.opt1.value());
+    EXPECT_FALSE(f.opt2.value());
     EXPECT_TRUE(f.Frame3.visible());
+
+    // Chosen anew meanwhile, it is the choice that stands.
+    g->opt2.userClick();
+    g->cmd1.press();
+    EXPECT_FALSE(f.opt1.value());
+    g->opt1.userClick();
+    g->cmd1.press();
+    f.opt2.userClick();
+    g->opt2.userClick();
+    g->cmd1.press();
+    g->opt1.userClick();
+    g->cmd1.press();
+    EXPECT_TRUE(f.opt2.value());
+    EXPECT_FALSE(f.opt1.value());
 }
 
 TEST_F(GroundShape, SurchargeDeductionFollowsTheKaMode) {

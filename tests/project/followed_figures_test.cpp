@@ -438,6 +438,8 @@ TEST_F(EarlierFigures, ACohesionUnderNotConsideredOpensAsConsidered) {
     Form3& c = backToConditions(entered.prog);
     c.opt7.userClick();
     screen_input::typeOver(c.txt14, "20");
+    // With the cohesion, the area it acts on is asked for.
+    entered.prog.form<Form14>().opt5.setValue(true);
     fixture::checkAgain(entered.prog);
     ASSERT_TRUE(entered.svc.messages.empty()) << entered.svc.messages[0].text;
     const std::vector<std::string> considered = savedLines(entered, "considered.ywd");

@@ -127,7 +127,8 @@ TEST_F(DimensionScreen, ChoicesInvalidateAndTheShearKeyDropsTheResult) {
     EXPECT_TRUE(stabilityInvalid());
     EXPECT_EQ(f().lbl66.caption(), "");
     EXPECT_TRUE(toolbarOff());
-    EXPECT_TRUE(sectionCleared());
+    // Another wall: the rows wait for the next hand-over's comparison.
+    EXPECT_FALSE(sectionCleared());
 
     makeResultsValid();
     f().lbl70.setCaption("> 1.0 ∴O.K");

@@ -163,16 +163,18 @@ void enterDimensions(Program& p, const DimensionEntry& entry) {
     } else {
         d.opt5.userClick();
     }
+    const bool cohesionConsidered = p.form<Form3>().opt7.value();
     if (designChoices(p).seismic()) {
         Form21& m = p.form<Form21>();
         m.opt2.setValue(true);
         m.opt5.setValue(true);
-        (entry.deductEffectiveArea ? m.opt7 : m.opt8).setValue(true);
+        // The area the cohesion acts on is asked only where the cohesion counts.
+        if (cohesionConsidered) (entry.deductEffectiveArea ? m.opt7 : m.opt8).setValue(true);
         m.hide();
     } else {
         Form14& m = p.form<Form14>();
         m.opt1.setValue(true);
-        (entry.deductEffectiveArea ? m.opt4 : m.opt5).setValue(true);
+        if (cohesionConsidered) (entry.deductEffectiveArea ? m.opt4 : m.opt5).setValue(true);
         m.hide();
     }
 }
