@@ -5,7 +5,6 @@
 // when one closes. Then Tab, Alt+F and an arrow key act there.
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +26,7 @@
 #include "platform/qt/desktop_view.h"
 #include "platform/qt/qt_services.h"
 #include "qt/desktop_program.h"
+#include "qt/keyboard_checks.h"
 #include "report/print_range_dialog.h"
 #include "section/cover_dialog.h"
 #include "section/section_screen.h"
@@ -64,22 +64,6 @@ void whenItHasTheKeyboard(std::function<QWidget*()> find, std::function<void(QWi
     timer->start();
 }
 
-// Records the keys that reach a widget.
-class KeysSeen : public QObject {
-public:
-    explicit KeysSeen(QWidget* w) { if (w) w->installEventFilter(this); }
-    bool seen(int key) const { return keys_.contains(key); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) keys_.append(static_cast<QKeyEvent*>(e)->key());
-        return false;
-    }
-
-private:
-    QList<int> keys_;
-};
-
 // The wall with heel, toe and key, every result current, on the section screen; the
 // dialogs then shown for real: the program's in Qt's modal loop, Qt's own as Qt shows them.
 class DialogKeyboard : public ::testing::Test, protected DesktopProgram {
@@ -94,9 +78,7 @@ protected:
     }
     ~DialogKeyboard() override { program.setServices(svc); }
 
-    static void settle() {
-        for (int i = 0; i < 4; ++i) QApplication::processEvents();
-    }
+    static void settle() { keyboard::settle(); }
     QWidget* windowOf(plat::Form& f) { return view.windowOf(f); }
     QWidget* dialogNamed(const char* name) {
         plat::Form* f = program.find(name);
@@ -126,28 +108,6 @@ protected:
         }
     }
 
-    // The keyboard is with `window`, on the control the model has in focus on `form`; an
-    // arrow key reaches that control, Tab moves on to the next stop.
-    void expectKeysAct(QWidget* window, plat::Form& form, const std::string& where) {
-        SCOPED_TRACE(where);
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(QGuiApplication::focusWindow(), window->windowHandle()) << "the keyboard went nowhere";
-        ASSERT_NE(form.activeControl(), nullptr);
-        QWidget* focused = view.widgetOf(*form.activeControl());
-        ASSERT_EQ(QApplication::focusWidget(), focused) << form.activeControl()->name();
-        {
-            KeysSeen keys(focused);
-            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
-            EXPECT_TRUE(keys.seen(Qt::Key_Down)) << "an arrow key";
-        }
-        settle();
-        plat::Control* before = form.activeControl();
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-        settle();
-        EXPECT_NE(form.activeControl(), before) << "Tab";
-        ASSERT_NE(form.activeControl(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), view.widgetOf(*form.activeControl())) << "Tab";
-    }
     // Alt+F opens the File menu of the main window, Esc closes it.
     void expectFileMenuByKey(const std::string& where) {
         SCOPED_TRACE(where);
@@ -163,7 +123,7 @@ protected:
     void expectBackOnScreen(const std::string& where) {
         plat::Form* screen = program.activeChild();
         ASSERT_NE(screen, nullptr);
-        expectKeysAct(view.mainWindow(), *screen, where);
+        keyboard::expectKeysAct(view, view.mainWindow(), *screen, where);
         expectFileMenuByKey(where);
     }
 
@@ -256,7 +216,7 @@ TEST_F(DialogKeyboard, AMessageBoxOverADialogGivesTheKeyboardBackToIt) {
                                  [key](QWidget&) { QTest::keyClick(QGuiApplication::focusWindow(), key); });
             QTest::mouseClick(view.widgetOf(range.cmd1), Qt::LeftButton);
             settle();
-            expectKeysAct(&window, range, key == Qt::Key_Return ? "message closed by Enter" : "message closed by Esc");
+            keyboard::expectKeysAct(view, &window, range, key == Qt::Key_Return ? "message closed by Enter" : "message closed by Esc");
             close(window, &range.cmd1, &range.cmd2, Way::Cancel);
         });
         run([this] { program.form<MDIForm1>().Men_FPrn_Click(); });
