@@ -5,6 +5,7 @@
 // when one closes. Then Tab, Alt+F and an arrow key act there.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +22,10 @@
 #include <functional>
 #include <string>
 
+#include "app/about_box.h"
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "conditions/note_window.h"
 #include "platform/qt/desktop_view.h"
 #include "platform/qt/qt_services.h"
 #include "qt/desktop_program.h"
@@ -79,7 +82,6 @@ protected:
     ~DialogKeyboard() override { program.setServices(svc); }
 
     static void settle() { keyboard::settle(); }
-    QWidget* windowOf(plat::Form& f) { return view.windowOf(f); }
     QWidget* dialogNamed(const char* name) {
         plat::Form* f = program.find(name);
         return f ? view.windowOf(*f) : nullptr;
@@ -132,27 +134,34 @@ protected:
 
 constexpr Way kWays[] = {Way::Ok, Way::Cancel, Way::Esc, Way::CloseBox};
 
-// The dialogs of the program that the sections and dimensions open: the rebar covers
-// (変更), the check methods (安定性の検討方法), the key (突起の計算).
+// The dialogs of the program that the sections and dimensions open, each by a click on its
+// button: the rebar covers (変更), the check methods (安定性の検討方法), the key (突起の計算),
+// the note on the back surcharge.
+// Closed, the focus is where the program puts it: "安定性の検討" after the check methods'
+// and the key's ＯＫ, else the button that opened the dialog.
 TEST_F(DialogKeyboard, EachDialogOfTheProgramClosedEachWay) {
     struct Opened {
         const char* name;
-        std::function<void(Program&)> open;
+        std::function<plat::CommandButton&(Program&)> opener;
         std::function<plat::CommandButton*(plat::Form&)> ok, cancel;
+        const char* afterOk;  // the control in focus after ＯＫ; the opener when none
     };
     const Opened dialogs[] = {
-        {Form22::kName, [](Program& p) { p.form<Form7>().cmd6.press(); },
+        {Form22::kName, [](Program& p) -> plat::CommandButton& { return p.form<Form7>().cmd6; },
          [](plat::Form& f) { return &static_cast<Form22&>(f).cmd1; },
-         [](plat::Form& f) { return &static_cast<Form22&>(f).cmd2; }},
-        {Form14::kName, [](Program& p) { p.form<Form4>().cmd4.press(); },
+         [](plat::Form& f) { return &static_cast<Form22&>(f).cmd2; }, nullptr},
+        {Form14::kName, [](Program& p) -> plat::CommandButton& { return p.form<Form4>().cmd4; },
          [](plat::Form& f) { return &static_cast<Form14&>(f).cmd1; },
-         [](plat::Form& f) { return &static_cast<Form14&>(f).cmd2; }},
-        {Form19::kName, [](Program& p) { p.form<Form4>().cmd5.press(); },
+         [](plat::Form& f) { return &static_cast<Form14&>(f).cmd2; }, "cmd3"},
+        {Form19::kName, [](Program& p) -> plat::CommandButton& { return p.form<Form4>().cmd5; },
          [](plat::Form& f) { return &static_cast<Form19&>(f).cmd1; },
-         [](plat::Form& f) { return &static_cast<Form19&>(f).cmd2; }},
+         [](plat::Form& f) { return &static_cast<Form19&>(f).cmd2; }, "cmd3"},
+        {Form27::kName, [](Program& p) -> plat::CommandButton& { return p.form<Form4>().cmd6; },
+         [](plat::Form& f) { return &static_cast<Form27&>(f).cmd1; }, nullptr, nullptr},
     };
     for (const Opened& d : dialogs) {
         for (Way way : kWays) {
+            if (way == Way::Cancel && !d.cancel) continue;  // a note has only its 閉じる
             const std::string where = std::string(d.name) + " by " + wayName(way);
             // The covers from the section screen; the others from the dimension screen.
             if (d.name != std::string(Form22::kName) && program.activeChild() != &program.form<Form4>())
@@ -160,10 +169,16 @@ TEST_F(DialogKeyboard, EachDialogOfTheProgramClosedEachWay) {
             whenItHasTheKeyboard([this, &d] { return dialogNamed(d.name); },
                                  [this, &d, way](QWidget& window) {
                                      plat::Form& f = *program.find(d.name);
-                                     close(window, d.ok(f), d.cancel(f), way);
+                                     close(window, d.ok(f), d.cancel ? d.cancel(f) : nullptr, way);
                                  });
-            run([this, &d] { d.open(program); });
+            plat::CommandButton& opener = d.opener(program);
+            QTest::mouseClick(view.widgetOf(opener), Qt::LeftButton);
+            settle();
             ASSERT_FALSE(program.find(d.name) && program.find(d.name)->visible()) << where;
+            ASSERT_NE(program.activeChild()->activeControl(), nullptr) << where;
+            EXPECT_EQ(program.activeChild()->activeControl()->name(),
+                      way == Way::Ok && d.afterOk ? d.afterOk : opener.name())
+                << where;
             expectBackOnScreen(where);
             if (HasFatalFailure()) return;
         }
@@ -203,6 +218,33 @@ TEST_F(DialogKeyboard, ThePrintRangeAndThePrinterDialogClosedEachWay) {
         run([this] { program.form<MDIForm1>().Men_FPrn_Click(); });
         EXPECT_EQ(QFileInfo::exists(pdf), way == Way::Ok) << wayName(way);
         expectBackOnScreen(std::string("printer dialog by ") + wayName(way));
+    }
+}
+
+// The About box from the Help menu, closed by its ＯＫ, Esc and its close box.
+TEST_F(DialogKeyboard, TheAboutBoxClosedEachWay) {
+    for (Way way : {Way::Ok, Way::Esc, Way::CloseBox}) {
+        whenItHasTheKeyboard([this] { return dialogNamed(Form13::kName); }, [this, way](QWidget& window) {
+            close(window, &static_cast<Form13&>(*program.find(Form13::kName)).cmd1, nullptr, way);
+        });
+        run([this] { program.form<MDIForm1>().Men_FVer_Click(); });
+        EXPECT_EQ(program.find(Form13::kName), nullptr);
+        expectBackOnScreen(std::string("About box by ") + wayName(way));
+    }
+}
+
+// The file dialog of 開く, left without a file each way.
+TEST_F(DialogKeyboard, TheFileDialogLeftEachWay) {
+    for (Way way : {Way::Cancel, Way::Esc, Way::CloseBox}) {
+        whenItHasTheKeyboard([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                             [way](QWidget& w) {
+                                 auto& dialog = static_cast<QFileDialog&>(w);
+                                 auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                                 ASSERT_NE(buttons, nullptr);
+                                 closeQt(dialog, nullptr, buttons->button(QDialogButtonBox::Cancel), way);
+                             });
+        run([this] { program.form<MDIForm1>().FileOpen(); });
+        expectBackOnScreen(std::string("file dialog by ") + wayName(way));
     }
 }
 
