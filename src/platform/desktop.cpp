@@ -80,10 +80,14 @@ void Desktop::childShown(Form& f) {
     if (!wasActive) f.Form_Activate();
 }
 
+// The child below comes up with a control in focus: the one it kept, else its first stop.
 void Desktop::childHidden(Form& f) {
     bool wasActive = activeChild() == &f;
     children_.erase(std::remove(children_.begin(), children_.end(), &f), children_.end());
-    if (wasActive && activeChild()) activeChild()->Form_Activate();
+    if (!wasActive || !activeChild()) return;
+    Form& below = *activeChild();
+    below.Form_Activate();
+    if (activeChild() == &below && (!below.activeControl() || !below.activeControl()->canFocus())) below.focusFirst();
 }
 
 void Desktop::modalClosed(Form& f) { modals_.erase(std::remove(modals_.begin(), modals_.end(), &f), modals_.end()); }

@@ -60,7 +60,7 @@ void Form::unload() { desktop_.unload(*this); }
 // The control that had the focus gets it back as from a focus move of the program (a
 // numeric box has its text selected); the first tab stop when it cannot take it.
 void Form::focusOnShow() {
-    if (active_ && active_->canFocus())
+    if (keepsFocus())
         active_->setFocus();
     else
         focusFirst();
@@ -97,6 +97,15 @@ std::vector<Control*> Form::tabStops() const {
     std::stable_sort(order.begin(), order.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     return order;
+}
+
+// A screen shown again goes on where the user was, at one of its stops. A button that kept
+// the focus is most often the one that took the user away (寸法の入力 >, < 設計条件), so the
+// screen starts at its first stop instead. A dialog opens again as it was left.
+bool Form::keepsFocus() const {
+    if (!active_ || !active_->canFocus()) return false;
+    if (kind_ != FormKind::MdiChild) return true;
+    return isTabStop(*active_) && active_->kind() != ControlKind::CommandButton;
 }
 
 void Form::focusFirst() {

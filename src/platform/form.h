@@ -54,7 +54,8 @@ public:
 
     bool visible() const { return visible_; }
     // Shows a screen as a child window (or the main window) and activates it. A hidden one
-    // gives the focus back to the control that had it, as showModal does.
+    // gives the focus back to the control that had it, unless that was a button (the one
+    // that left the screen) or is no stop now: then to its first tab stop.
     void show();
     // Shows a dialog and blocks until it is hidden or unloaded. The focus is where it was
     // when the dialog was last hidden (on its first tab stop the first time), given again
@@ -94,6 +95,7 @@ private:
     friend class Desktop;
     void registerControl(Control* c) { controls_.push_back(c); }
     void focusOnShow();
+    bool keepsFocus() const;
 
     Desktop& desktop_;
     std::string name_;

@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/qt/fonts.h"
+#include "qt/runtime_folder.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeFolder runtime;
     QApplication app(argc, argv);
     plat::qt::registerFonts();
     benchmark::Initialize(&argc, argv);

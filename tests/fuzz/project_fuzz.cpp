@@ -10,7 +10,6 @@
 // picks, 応力度計算, a print): whenever a result counts, every box it is built from keeps
 // its rules, and no result label nor printed page shows a number of more than 15
 // significant digits.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +32,7 @@
 #include "support/program_snapshot.h"
 #include "support/scripted_services.h"
 #include "support/significant_digits.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -60,11 +60,18 @@ bool asksForABox(const std::string& text) {
     return text.ends_with("入力してください。") || text.ends_with("入力又は計算してください。");
 }
 
-std::string temporaryPath(const char* role) {
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/miranosu-fuzz-" + std::to_string(::getpid()) + "-" +
-           role + ".ywd";
+// The run's files, in a folder of its own in the temp folder, taken away when the run ends
+// (at its time limit, or at a failure of the property).
+TempFolder& scratch() {
+    static TempFolder folder("miranosu-fuzz");
+    if (!folder.made()) {
+        std::perror("project_fuzz: no folder for the run's files");
+        std::abort();
+    }
+    return folder;
 }
+
+std::string scratchPath(const char* role) { return scratch().path() + "/" + role + ".ywd"; }
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -78,6 +85,7 @@ std::string readFile(const std::string& path) {
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "project_fuzz: %s\n", what.c_str());
+    scratch().remove();  // the input that failed is kept by libFuzzer as its artifact
     std::abort();
 }
 
@@ -206,9 +214,9 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string input = temporaryPath("input");
-    static const std::string once = temporaryPath("once");
-    static const std::string twice = temporaryPath("twice");
+    static const std::string input = scratchPath("input");
+    static const std::string once = scratchPath("once");
+    static const std::string twice = scratchPath("twice");
     writeFile(input, std::string(reinterpret_cast<const char*>(data), size));
 
     Run first;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "support/test_form.h"
 
 namespace {
@@ -72,6 +75,71 @@ TEST(Desktop, ActivationFollowsTheTopChild) {
     o.show();
     desk.unload("OtherForm");
     EXPECT_EQ(f.log, std::vector<std::string>{"TestForm.Activate"});
+}
+
+// A screen shown again, or brought up again by the screen over it going, has a control in
+// focus: the one it kept while that is a stop and no button (most often the one that left
+// the screen), else its first stop. A dialog opens again on whatever it kept.
+TEST(Desktop, AScreenComesUpAgainWithAControlInFocus) {
+    struct Case {
+        const char* kept;
+        std::function<void(TestForm&)> meanwhile;
+        const char* screen;  // in focus when the screen is shown again
+        const char* below;   // when it comes up from below
+        const char* dialog;  // when it is a dialog opened again
+    };
+    const Case cases[] = {
+        {"t2", [](TestForm&) {}, "t2", "t2", "t2"},
+        {"chk", [](TestForm&) {}, "chk", "chk", "chk"},
+        {"btn", [](TestForm&) {}, "t1", "btn", "btn"},
+        {"t2", [](TestForm& f) { f.t2.setEnabled(false); }, "t1", "t1", "t1"},
+        {"o3", [](TestForm& f) { f.o2.setValue(true); }, "t1", "o3", "o3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("kept ") + c.kept);
+        auto keep = [&c](TestForm& f) {
+            f.o3.setValue(true);
+            f.control(c.kept)->setFocus();
+            ASSERT_EQ(f.activeControl()->name(), c.kept);
+        };
+        {
+            ScriptedServices svc;
+            TestDesktop desk(svc);
+            TestForm& f = desk.form<TestForm>();
+            f.show();
+            keep(f);
+            f.hide();
+            c.meanwhile(f);
+            f.show();
+            EXPECT_EQ(f.activeControl()->name(), c.screen) << "shown again";
+        }
+        {
+            ScriptedServices svc;
+            TestDesktop desk(svc);
+            TestForm& f = desk.form<TestForm>();
+            f.show();
+            keep(f);
+            desk.form<OtherForm>().show();
+            c.meanwhile(f);
+            desk.unload(OtherForm::kName);
+            EXPECT_EQ(f.activeControl()->name(), c.below) << "up from below";
+        }
+        {
+            ScriptedServices svc;
+            plat::Desktop desk(svc);
+            desk.registerForm(TestForm::kName, [&desk] { return std::make_unique<TestForm>(desk, plat::FormKind::Dialog); });
+            auto& d = static_cast<TestForm&>(desk.formByName(TestForm::kName));
+            svc.modalScripts.push_back([&](plat::Form&) {
+                keep(d);
+                d.hide();
+            });
+            d.showModal();
+            c.meanwhile(d);
+            svc.modalScripts.push_back([](plat::Form& f) { f.hide(); });
+            d.showModal();
+            EXPECT_EQ(d.activeControl()->name(), c.dialog) << "a dialog opened again";
+        }
+    }
 }
 
 TEST(Desktop, ModalDialogBlocksUntilHidden) {

@@ -64,7 +64,8 @@ struct Print {
     int copies = 1;
     bool collate = true;
     bool reverse = false;
-    auto key() const { return std::tuple(std::string(wall), numbered, copies, collate, reverse); }
+    bool grey = false;
+    auto key() const { return std::tuple(std::string(wall), numbered, copies, collate, reverse, grey); }
 };
 
 constexpr const char* kNgLast = "ng-key-row-last.ywd";  // its last page ends on the NG key row
@@ -88,7 +89,7 @@ protected:
         svc.clear();
         const std::string name = "colours-" + std::to_string(++files);
         const std::string pdf = (dir() / (name + ".pdf")).string();
-        svc.choice = {pdf, p.copies, p.collate, p.reverse};
+        svc.choice = {pdf, p.copies, p.collate, p.reverse, p.grey};
         svc.modalScripts.push_back([numbered = p.numbered](plat::Form& f) {
             auto& d = static_cast<Form15&>(f);
             d.opt5.userClick();
@@ -158,6 +159,18 @@ TEST_F(PrintColours, TheWallsPrintInTheirOwnColoursInAFreshProgram) {
     ASSERT_EQ(ng.size(), 9u);
     EXPECT_EQ(ng[0].magenta, 0);
     EXPECT_GT(ng.back().magenta, 0);
+}
+
+// Greyscale asked in the printer dialog: the NG line that ends the wall's report is grey.
+TEST_F(PrintColours, AGreyscalePrintHasNoColour) {
+    Print grey{kNgLast};
+    grey.grey = true;
+    const std::vector<SheetColours>& sheets = fresh(grey);
+    ASSERT_EQ(sheets.size(), 9u) << "pdftoppm (poppler-utils)";
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        EXPECT_EQ(sheets[i].magenta, 0) << "sheet " << i + 1;
+        EXPECT_GT(sheets[i].black, 0) << "sheet " << i + 1;
+    }
 }
 
 // A print after one that ended on an NG line, in the same program: every sheet in the

@@ -20,12 +20,13 @@
 class PdfServices : public ScriptedServices {
 public:
     // What the printer dialog is answered with: the file, and the copies, their collation
-    // and order.
+    // and order, and greyscale or colour.
     struct Choice {
         std::string file;
         int copies = 1;
         bool collate = true;
         bool reverse = false;
+        bool grey = false;
     };
     explicit PdfServices(std::string file, int copies = 1, bool collate = true, bool reverse = false)
         : choice{std::move(file), copies, collate, reverse} {
@@ -36,6 +37,7 @@ public:
             printer.setCopyCount(choice.copies);
             printer.setCollateCopies(choice.collate);
             printer.setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+            printer.setColorMode(choice.grey ? QPrinter::GrayScale : QPrinter::Color);
             return true;
         };
     }

@@ -133,22 +133,25 @@ DesktopView::DesktopView(plat::Desktop& desktop) : desktop_(desktop) {
     qApp->installEventFilter(this);
 }
 
+// Every dialog's window, the program's or Qt's, is watched as it goes: hidden by its OK,
+// unloaded by its cancel, Esc or close box, or ended by Qt's own buttons.
 bool DesktopView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && dialog->isWindow() && !dynamic_cast<DialogWindow*>(dialog)) giveKeyboardBack();
+        if (dialog && dialog->isWindow()) giveKeyboardBack();
     }
     return QObject::eventFilter(watched, event);
 }
 
 // Without a window manager nothing else gives it back, and the keys of the next step would
-// reach no window of the program.
+// reach no window of the program. It goes to the window the closed dialog was opened from:
+// a dialog still open (Qt's, or the program's), else the main window.
 void DesktopView::giveKeyboardBack() {
     QTimer::singleShot(0, this, [this] {
-        if (QApplication::activeModalWidget()) return;
-        if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return;
-        QWidget* top = topWindow();
-        if (top && top->isVisible()) top->activateWindow();
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) top = topWindow();
+        if (!top || !top->isVisible() || QApplication::activeWindow() == top) return;
+        top->activateWindow();
     });
 }
 
@@ -307,8 +310,8 @@ void DesktopView::syncWindows() {
     matchLoadedForms();
     syncMainWindow();
     syncChildWindows();
-    const bool dialogHidden = syncDialogs();
-    raiseModalDialogs(dialogHidden);
+    syncDialogs();
+    raiseModalDialogs();
 }
 
 // A window for every loaded form, none for an unloaded one.
@@ -376,15 +379,13 @@ void DesktopView::syncChildWindows() {
     if (top && mdi_->activeSubWindow() != top) mdi_->setActiveSubWindow(top);
 }
 
-// Dialogs: a modal one blocks the rest of the program. True when one was hidden.
-bool DesktopView::syncDialogs() {
-    bool dialogHidden = false;
+// Dialogs: a modal one blocks the rest of the program.
+void DesktopView::syncDialogs() {
     for (auto& [form, w] : windows_)
-        if (form->kind() == plat::FormKind::Dialog && syncDialog(*form, w)) dialogHidden = true;
-    return dialogHidden;
+        if (form->kind() == plat::FormKind::Dialog) syncDialog(*form, w);
 }
 
-bool DesktopView::syncDialog(plat::Form& form, Window& w) {
+void DesktopView::syncDialog(plat::Form& form, Window& w) {
     auto* dlg = static_cast<DialogWindow*>(w.frame.data());
     w.view->update();
     dlg->updateFlags();
@@ -394,9 +395,8 @@ bool DesktopView::syncDialog(plat::Form& form, Window& w) {
     if (dlg->size() != size || dlg->minimumSize() != size) dlg->setFixedSize(size);
     bool modal = form.isModalOpen();
     if (!form.visible()) {
-        if (!dlg->isVisible()) return false;
-        dlg->hide();
-        return true;
+        if (dlg->isVisible()) dlg->hide();
+        return;
     }
     if (dlg->isVisible() && w.modal != modal) dlg->hide();
     w.modal = modal;
@@ -408,21 +408,15 @@ bool DesktopView::syncDialog(plat::Form& form, Window& w) {
         w.placed = true;
     }
     if (!dlg->isVisible()) dlg->show();
-    return false;
 }
 
 // The innermost modal dialog lies on top and has the keyboard.
-void DesktopView::raiseModalDialogs(bool dialogHidden) {
+void DesktopView::raiseModalDialogs() {
     for (plat::Form* f : desktop_.modalStack())
         if (QWidget* w = windowOf(*f); w && w->isVisible()) {
             w->raise();
             if (f == desktop_.modalStack().back()) w->activateWindow();
         }
-    // A closed dialog gives the keyboard back to the main window.
-    if (dialogHidden && desktop_.modalStack().empty() && main_->isVisible() && !QApplication::activeModalWidget())
-        QTimer::singleShot(0, main_, [w = QPointer<QWidget>(main_)] {
-            if (w && w->isVisible() && !QApplication::activeModalWidget()) w->activateWindow();
-        });
 }
 
 // ---- menus ----

@@ -55,7 +55,8 @@ public:
     QWidget* widgetOf(const plat::Control& control) const;
 
 protected:
-    // Watches Qt's own dialogs (message boxes, file and printer dialogs) close.
+    // Watches every dialog close, the program's and Qt's own (message boxes, file and
+    // printer dialogs).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,15 +79,15 @@ private:
     void matchLoadedForms();
     void syncMainWindow();
     void syncChildWindows();
-    bool syncDialogs();
-    bool syncDialog(plat::Form& form, Window& w);
-    void raiseModalDialogs(bool dialogHidden);
+    void syncDialogs();
+    void syncDialog(plat::Form& form, Window& w);
+    void raiseModalDialogs();
     void syncMenus();
     void buildMenus(const std::vector<plat::MenuItem*>& items);
     void addMenuItems(QMenu* menu, const std::vector<plat::MenuItem*>& items);
     void syncToolbar();
     void syncFocus();
-    // The keyboard back to the program's top window once a dialog of Qt's own has closed.
+    // The keyboard back to the window a closed dialog was opened from.
     void giveKeyboardBack();
     void end();
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,11 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/qt/desktop_view.h"
@@ -138,7 +141,8 @@ public:
         if (!printer_.supportsMultipleCopies()) copies_ = std::max(1, printer_.copyCount());
         reverse_ = printer_.outputFormat() == QPrinter::PdfFormat && printer_.pageOrder() == QPrinter::LastPageFirst;
         keep_ = copies_ > 1 || reverse_;
-        active_ = painter_.begin(&printer_);
+        device_ = printer_.outputFormat() == QPrinter::PdfFormat ? openFile() : &printer_;
+        active_ = device_ && painter_.begin(device_);
         if (!active_) return;
         inner_ = std::make_unique<QPainterSurface>(painter_);
         setPrintableWidth(printer_.pageLayout().paintRectPoints().width() * 20);
@@ -148,14 +152,19 @@ public:
     // Whether the printer or the file took the job.
     bool started() const { return active_; }
     // Ends the job: sends it when it was completed, abandons it otherwise. True when a
-    // completed job was sent without an error of the printer or the file.
+    // completed job was sent without an error of the printer, or written whole into its file.
     bool finish(bool send) {
         if (!active_) return sent_;
         if (send && keep_) sendKept();
         active_ = false;
-        if (!send) printer_.abort();
-        bool ended = painter_.end();
-        sent_ = send && ended && printer_.printerState() != QPrinter::Error;
+        if (!send && !file_) printer_.abort();
+        const bool ended = painter_.end();
+        if (file_) {
+            sent_ = send && ended && writeFile();
+            if (!sent_) file_->cancelWriting();
+        } else {
+            sent_ = send && ended && printer_.printerState() != QPrinter::Error;
+        }
         return sent_;
     }
 
@@ -184,10 +193,38 @@ protected:
     void doEndDoc() override { finish(true); }
 
 private:
+    // A PDF file is made in memory and written beside its name, which it takes only once it
+    // is written whole: a disk that runs full, a folder that goes or a write refused midway
+    // leave no half file, and an earlier file of that name as it was. The file is begun here,
+    // so that a folder that cannot take it stops the job before it runs.
+    QPagedPaintDevice* openFile() {
+        file_ = std::make_unique<QSaveFile>(printer_.outputFileName());
+        if (printer_.outputFileName().isEmpty() || !file_->open(QIODevice::WriteOnly)) return nullptr;
+        made_.open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(&made_);
+        pdf_->setPageLayout(printer_.pageLayout());
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setPdfVersion(printer_.pdfVersion());
+        pdf_->setTitle(printer_.docName());
+        pdf_->setCreator(printer_.creator());
+        grey_ = printer_.colorMode() == QPrinter::GrayScale;
+        return pdf_.get();
+    }
+    // Every byte written and flushed, or the file is not taken: a short write counts too.
+    bool writeFile() {
+        const QByteArray& bytes = made_.data();
+        return file_->write(bytes) == bytes.size() && file_->flush() && file_->commit();
+    }
+    // The colour as printed: grey where the printer dialog asked for greyscale.
+    plat::Colour printed(plat::Colour c) const {
+        if (!grey_) return c;
+        const plat::Colour g = static_cast<plat::Colour>(qGray(static_cast<QRgb>(c)));
+        return (g << 16) | (g << 8) | g;
+    }
     // Draws on the target in this surface's font, colour and line style.
     void copyText(plat::Surface& target, double x, double y, const std::string& text) {
         target.setFont(fontName(), fontSize(), fontBold());
-        target.setForeColor(foreColor());
+        target.setForeColor(printed(foreColor()));
         target.setCurrentX(x);
         target.setCurrentY(y);
         target.printInline(text);
@@ -195,7 +232,7 @@ private:
     void copyLine(plat::Surface& target, double x1, double y1, double x2, double y2, plat::Colour c) {
         target.setDrawStyle(drawStyle());
         target.setDrawWidth(drawWidth());
-        target.line(x1, y1, x2, y2, c);
+        target.line(x1, y1, x2, y2, printed(c));
     }
     // The kept pages, each replayed onto this job's sheets: collated, the whole run and
     // then the whole run again; otherwise each page as often as asked. Reversed, the last
@@ -220,12 +257,17 @@ private:
     bool ready() {
         if (!active_) return false;
         if (pending_) {
-            printer_.newPage();
+            device_->newPage();
             pending_ = false;
         }
         return true;
     }
     QPrinter& printer_;
+    std::unique_ptr<QSaveFile> file_;  // a PDF file's, with what is made for it
+    QBuffer made_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr;
+    bool grey_ = false;
     QPainter painter_;
     std::unique_ptr<QPainterSurface> inner_;
     int copies_ = 1;
