@@ -323,4 +323,50 @@ TEST_P(ChoicesTakenBack, TheOtherChoiceAloneShowsNothingItGaveUp) {
 INSTANTIATE_TEST_SUITE_P(Groups, ChoicesTakenBack, ::testing::ValuesIn(kTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The section KA typed away and back, a key each way or a paste taken back: the upright
+// wall's rows emptied on the way come back with the check, as the finished wall had them;
+// meanwhile they are empty and nothing counts.
+TEST_F(ChoicesTakenBack, TheSectionKaTypedAwayAndBackGivesTheRowsBack) {
+    const struct {
+        const char* name;
+        std::function<void(plat::TextBox&)> away, back;
+    } ways[] = {
+        {"BackSpace and the same digit",
+         [](plat::TextBox& ka) {
+             ka.setFocus();
+             ka.setSelStart(static_cast<int>(ka.text().size()));
+             ka.keyPress(plat::kKeyBack);
+         },
+         [](plat::TextBox& ka) { ka.keyPress('6'); }},
+        {"paste and Ctrl+Z", [](plat::TextBox& ka) { screen_input::typeInto(ka, "0.4"); },
+         [](plat::TextBox& ka) { ka.keyPress(plat::kKeyUndo); }},
+    };
+    // The road wall's computed 0.536, and a KA of 0.306 typed over the building wall's; each
+    // ends in a 6 for the BackSpace.
+    auto finish = [](Program& p, fixture::Wall wall) {
+        fixture::enterWall(p, wall);
+        if (wall != fixture::Wall::HeelToeKey) return;
+        screen_input::typeOver(p.form<Form7>().txt_ka, "0.306");
+        fixture::chooseBars(p);
+        fixture::checkSections(p);
+    };
+    for (fixture::Wall wall : {fixture::Wall::InclinedRear, fixture::Wall::HeelToeKey})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(fixture::name(wall) + ", " + way.name);
+            ProgramWithMainWindow fresh, run;
+            finish(fresh.prog, wall);
+            finish(run.prog, wall);
+            Form7& s = run.prog.form<Form7>();
+            ASSERT_TRUE(run.prog.checkCurrent());
+            way.away(s.txt_ka);
+            EXPECT_EQ(s.cbo1.text(), "");
+            EXPECT_EQ(s.lbl8.caption(), "");
+            EXPECT_FALSE(run.prog.checkCurrent());
+            way.back(s.txt_ka);
+            EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+            EXPECT_TRUE(run.prog.checkCurrent());
+            expectShownAndPrintedAsFresh(run, fresh);
+        }
+}
+
 }  // namespace
