@@ -75,10 +75,7 @@ std::string line(const std::vector<std::string>& saved, const char* form, const 
 
 // KA typed on the design conditions (0.33) and the wall designed for it.
 void kaTyped(Program& p) {
-    fixture::backToConditions(p);
-    Form3& c = p.form<Form3>();
-    c.cmd5.press();
-    screen_input::typeOver(c.txt15, "0.33");
+    fixture::typeKaOnTheConditions(p, "0.33");
     fixture::onToTheSections(p);
     fixture::chooseBars(p);
     fixture::checkSections(p);

@@ -48,10 +48,7 @@ void choose(Way way, plat::OptionButton& option, plat::OptionButton& other, plat
 // The building wall (φ 30°, δ 20°, θ 0) back on its design conditions with KA typed 0.33.
 void typedOnTheConditions(Program& p) {
     fixture::enterWall(p, fixture::Wall::HeelToeKey);
-    fixture::backToConditions(p);
-    Form3& c = p.form<Form3>();
-    c.cmd5.press();
-    screen_input::typeOver(c.txt15, "0.33");
+    fixture::typeKaOnTheConditions(p, "0.33");
 }
 
 // Coulomb with θ = β = 0: cos²30° / (cos20° · (1 + √(sin50° · sin30° / cos20°))²)

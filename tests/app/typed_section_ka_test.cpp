@@ -242,10 +242,7 @@ const TypedOver kTypedOver[] = {
 void finishWithTypedKa(ProgramWithMainWindow& run, const TypedOver& t) {
     fixture::enterWall(run.prog, t.wall);
     if (t.conditionsKa) {
-        fixture::backToConditions(run.prog);
-        Form3& c = run.prog.form<Form3>();
-        c.cmd5.press();  // "直接入力"
-        screen_input::typeOver(c.txt15, t.conditionsKa);
+        fixture::typeKaOnTheConditions(run.prog, t.conditionsKa);
         fixture::onToTheSections(run.prog);
         fixture::chooseBars(run.prog);
     }

@@ -37,10 +37,7 @@ void PrintTo(const Revision& r, std::ostream* os) { *os << r.name; }
 // The building wall with KA typed on the design conditions: 0.333, handed over as 0.33.
 void conditionKaTyped(Program& p) {
     fixture::enterWall(p, fixture::Wall::HeelToeKey);
-    fixture::backToConditions(p);
-    Form3& c = p.form<Form3>();
-    c.cmd5.press();
-    screen_input::typeOver(c.txt15, "0.333");
+    fixture::typeKaOnTheConditions(p, "0.333");
     fixture::onToTheSections(p);
     fixture::chooseBars(p);
     fixture::checkSections(p);

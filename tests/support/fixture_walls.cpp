@@ -238,6 +238,13 @@ void backToConditions(Program& p) {
     p.form<Form23>().cmd2.press();  // "< 設計条件"
 }
 
+void typeKaOnTheConditions(Program& p, const char* ka) {
+    backToConditions(p);
+    Form3& c = p.form<Form3>();
+    c.cmd5.press();
+    screen_input::typeOver(c.txt15, ka);
+}
+
 void onToTheSections(Program& p) {
     p.form<Form3>().cmd3.press();   // "地盤の形状 >"
     p.form<Form23>().cmd1.press();  // "寸法の入力 >"

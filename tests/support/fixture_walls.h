@@ -116,5 +116,7 @@ void checkAgain(Program& p);
 // "断面計算 >".
 void backToConditions(Program& p);
 void onToTheSections(Program& p);
+// Back on the design conditions, KA typed there ("直接入力").
+void typeKaOnTheConditions(Program& p, const char* ka);
 
 }  // namespace fixture
