@@ -584,6 +584,7 @@ void Form3::cmd4_Click() {
         dialog.frm1.setVisible(true);
         dialog.Label7.setCaption("設計水平震度標準値 Kho=");
     }
+    seismicInputOpened_ = seismicInputState();
     dialog.open();
 }
 

@@ -297,6 +297,8 @@ private:
     Keeping choices_;
     // The standard whose soils the lists hold (none before one is chosen).
     std::optional<bool> listsOfRoad_;
+    // The seismic input as the seismic dialog was opened with it.
+    std::string seismicInputOpened_;
     // A load case's own input, kept while the other case holds: its boxes and its dialogs'
     // choices, and the coefficients and values they gave.
     static const kept::Names& caseInput(bool seismic);

@@ -366,4 +366,43 @@ TEST_F(ChoicesTakenBack, TheSectionKaTypedAwayAndBackGivesTheRowsBack) {
         }
 }
 
+// A seismic method that works KA out itself takes a typed KA away, in one visit of the
+// dialog; the method chosen back in the next gives it back, and the wall ends as before.
+TEST_F(ChoicesTakenBack, ATypedKaComesBackWithTheSeismicInputItWasTypedFor) {
+    auto finish = [](Program& p) {
+        fixture::enterWall(p, kRoadWall);
+        seismicDialogLookedInto(p);
+        fixture::typeKaOnTheConditions(p, "0.35");
+        fixture::onToTheSections(p);
+        fixture::chooseBars(p);
+        fixture::checkSections(p);
+        fixture::backToConditions(p);
+    };
+    auto method = [](ProgramWithMainWindow& run, plat::OptionButton Form25::*option) {
+        run.svc.modalScripts.push_back([option](plat::Form& dialog) {
+            auto& seismic = static_cast<Form25&>(dialog);
+            (seismic.*option).userClick();
+            seismic.cmd1.press();
+        });
+        run.prog.form<Form3>().cmd4.press();
+    };
+    ProgramWithMainWindow fresh, run;
+    finish(fresh.prog);
+    fixture::onToTheSections(fresh.prog);
+    finish(run.prog);
+    Form3& c = run.prog.form<Form3>();
+    method(run, &Form25::opt_K1);
+    EXPECT_EQ(c.txt15.text(), "");
+    EXPECT_FALSE(c.opt1.value());
+    EXPECT_FALSE(c.opt1.enabled());
+    method(run, &Form25::opt_K2);
+    EXPECT_EQ(c.txt15.text(), "0.35");
+    EXPECT_TRUE(c.opt1.value());
+    EXPECT_EQ(c.txt15.borderStyle(), 1);
+    fixture::onToTheSections(run.prog);
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(run.prog.checkCurrent());
+    expectShownAndPrintedAsFresh(run, fresh);
+}
+
 }  // namespace
