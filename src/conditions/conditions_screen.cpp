@@ -485,37 +485,37 @@ void Form3::cmd2_Click() {
 // A load case chosen anew keeps what the case left gives up, and gives back what the case
 // chosen gave up when it was left, where its place is as that left it.
 void Form3::normalCase() {
-    kept::giveUp(choices_, program_, caseName(true), caseInput(true), [this] {
-        choosingLoadCase_ = true;
-        opt3.setValue(true);
-        choosingLoadCase_ = false;
-        withdrawKa();
+    loadCaseChosen(false, [this] {
         txt13.setText("");
         program_.rebarAllowShort = 0;
-        txt10.setText("");
         stale_.changed(cmd1);
         program_.seismicKh = 0;
         program_.seismicKv = 0;
-        program_.deltaComputed = 0;
         program_.unload("Form21");
         program_.unload("Form25");
-    }, caseValues(true));
-    caseTakenBack(false);
-    layOutForCase();
+    });
 }
 
 void Form3::seismicCase() {
-    kept::giveUp(choices_, program_, caseName(false), caseInput(false), [this] {
+    loadCaseChosen(true, [this] {
+        stale_.changed(cmd2);
+        program_.unload("Form14");
+    });
+}
+
+// Both cases: the option set without running its button again, KA and δ given anew, and
+// the case's own steps.
+void Form3::loadCaseChosen(bool seismic, const std::function<void()>& caseSteps) {
+    kept::giveUp(choices_, program_, caseName(!seismic), caseInput(!seismic), [this, seismic, &caseSteps] {
         choosingLoadCase_ = true;
-        opt4.setValue(true);
+        (seismic ? opt4 : opt3).setValue(true);
         choosingLoadCase_ = false;
         withdrawKa();
         txt10.setText("");
-        stale_.changed(cmd2);
+        caseSteps();
         program_.deltaComputed = 0;
-        program_.unload("Form14");
-    }, caseValues(false));
-    caseTakenBack(true);
+    }, caseValues(!seismic));
+    caseTakenBack(seismic);
     layOutForCase();
 }
 

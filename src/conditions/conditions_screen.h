@@ -1,5 +1,6 @@
 // Form3: the design-conditions screen.
 #pragma once
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -301,6 +302,7 @@ private:
     std::string seismicInputOpened_;
     // A load case's own input, kept while the other case holds: its boxes and its dialogs'
     // choices, and the coefficients and values they gave.
+    void loadCaseChosen(bool seismic, const std::function<void()>& caseSteps);
     static const kept::Names& caseInput(bool seismic);
     GiveBack caseValues(bool seismic);
     // The case chosen: what it gave up when it was left comes back. δ and KA given back stand
