@@ -1,5 +1,7 @@
 #include "common/kept_controls.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/controls.h"
@@ -11,104 +13,126 @@ namespace {
 
 std::pair<std::string, std::string> split(const std::string& name) {
     const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return {name, ""};
     return {name.substr(0, dot), name.substr(dot + 1)};
 }
 
-std::string shownBy(const plat::Control& c) {
+ShownValue shownBy(const plat::Control& c) {
     switch (c.kind()) {
-        case plat::ControlKind::TextBox: return static_cast<const plat::TextBox&>(c).text();
-        case plat::ControlKind::ComboBox: return static_cast<const plat::ComboBox&>(c).text();
-        case plat::ControlKind::Label: return static_cast<const plat::Label&>(c).caption();
-        case plat::ControlKind::OptionButton: return static_cast<const plat::OptionButton&>(c).value() ? "chosen" : "";
-        case plat::ControlKind::CheckBox: return static_cast<const plat::CheckBox&>(c).value() == 1 ? "ticked" : "";
+        case plat::ControlKind::TextBox: return {static_cast<const plat::TextBox&>(c).text()};
+        case plat::ControlKind::ComboBox: {
+            const auto& list = static_cast<const plat::ComboBox&>(c);
+            return {list.text(), list.listIndex()};
+        }
+        case plat::ControlKind::Label: return {static_cast<const plat::Label&>(c).caption()};
+        case plat::ControlKind::OptionButton:
+            return {static_cast<const plat::OptionButton&>(c).value() ? "chosen" : ""};
+        case plat::ControlKind::CheckBox:
+            return {static_cast<const plat::CheckBox&>(c).value() == 1 ? "ticked" : ""};
         default: return {};
     }
 }
 
 // Sets the control back to what it showed; a list takes its item back by position.
-void showAgain(plat::Control& c, const std::string& shown, int listIndex) {
+void showAgain(plat::Control& c, const ShownValue& shown) {
     switch (c.kind()) {
-        case plat::ControlKind::TextBox: static_cast<plat::TextBox&>(c).setText(shown); break;
+        case plat::ControlKind::TextBox: static_cast<plat::TextBox&>(c).setText(shown.text); break;
         case plat::ControlKind::ComboBox: {
             auto& list = static_cast<plat::ComboBox&>(c);
-            if (listIndex >= 0 && listIndex < list.listCount() && list.items()[static_cast<std::size_t>(listIndex)] == shown)
-                list.setListIndex(listIndex);
+            const int at = shown.listIndex;
+            if (at >= 0 && at < list.listCount() && list.items()[static_cast<std::size_t>(at)] == shown.text)
+                list.setListIndex(at);
             else
-                list.setText(shown);
+                list.setText(shown.text);
             break;
         }
-        case plat::ControlKind::Label: static_cast<plat::Label&>(c).setCaption(shown); break;
-        case plat::ControlKind::OptionButton: static_cast<plat::OptionButton&>(c).setValue(!shown.empty()); break;
-        case plat::ControlKind::CheckBox: static_cast<plat::CheckBox&>(c).setValue(shown.empty() ? 0 : 1); break;
+        case plat::ControlKind::Label: static_cast<plat::Label&>(c).setCaption(shown.text); break;
+        case plat::ControlKind::OptionButton: static_cast<plat::OptionButton&>(c).setValue(!shown.text.empty()); break;
+        case plat::ControlKind::CheckBox: static_cast<plat::CheckBox&>(c).setValue(shown.text.empty() ? 0 : 1); break;
         default: break;
     }
+}
+
+KeptChoices::Read reader(const Program& program) {
+    return [&program](const std::string& name) -> ShownValue {
+        const auto [form, control] = split(name);
+        const plat::Form* loaded = program.find(form);
+        const plat::Control* c = loaded ? loaded->control(control) : nullptr;
+        return c ? shownBy(*c) : ShownValue{};
+    };
+}
+
+// Puts the controls back as they showed, set from code as the program sets them (each
+// option and box runs its Click): options last, so that what their Click does finds the
+// boxes back already.
+void showAgain(Program& program, const KeptChoices::Controls& controls) {
+    for (bool options : {false, true})
+        for (const auto& [name, shown] : controls) {
+            const auto [form, control] = split(name);
+            plat::Control* c = program.formByName(form).control(control);
+            if (!c || (c->kind() == plat::ControlKind::OptionButton) != options) continue;
+            showAgain(*c, shown);
+        }
 }
 
 }  // namespace
 
 ReadInput shown(const Program& program) {
-    return [&program](const std::string& name) -> std::string {
-        const auto [form, control] = split(name);
-        const plat::Form* loaded = program.find(form);
-        const plat::Control* c = loaded ? loaded->control(control) : nullptr;
-        return c ? shownBy(*c) : std::string();
-    };
+    return [read = reader(program)](const std::string& name) { return read(name).text; };
 }
 
-Basis shownNow(const Program& program, const Names& names) {
-    Basis place;
-    const ReadInput read = shown(program);
-    for (const std::string& name : names) place[name] = read(name);
-    return place;
-}
-
-GiveBack controls(Program& program, const Names& names) {
-    struct Shown {
-        std::string name, shown;
-        int listIndex = -1;
-    };
-    std::vector<Shown> all;
+void checkNames(Program& program, const Names& names, bool load) {
+    const std::vector<std::string> forms = program.formNames();
     for (const std::string& name : names) {
         const auto [form, control] = split(name);
-        const plat::Form* loaded = program.find(form);
-        const plat::Control* c = loaded ? loaded->control(control) : nullptr;
-        if (!c) continue;
-        const int index = c->kind() == plat::ControlKind::ComboBox ? static_cast<const plat::ComboBox*>(c)->listIndex() : -1;
-        all.push_back({name, shownBy(*c), index});
+        if (control.empty() || std::find(forms.begin(), forms.end(), form) == forms.end())
+            throw std::logic_error("kept control " + name + " names no form of the program");
+        const plat::Form* loaded = load ? &program.formByName(form) : program.find(form);
+        if (loaded && !loaded->control(control))
+            throw std::logic_error("kept control " + name + " names no control of " + form);
     }
-    return [&program, all] {
-        // Options last: what their Click does finds the boxes back already.
-        for (bool options : {false, true})
-            for (const Shown& s : all) {
-                const auto [form, control] = split(s.name);
-                plat::Control* c = program.formByName(form).control(control);
-                if (!c || (c->kind() == plat::ControlKind::OptionButton) != options) continue;
-                showAgain(*c, s.shown, s.listIndex);
-            }
-    };
 }
 
-void giveUp(Keeping& keeping, Program& program, const std::string& thing, const Names& names,
-            const std::function<void()>& change, GiveBack also) {
+void giveUp(Program& program, const std::string& thing, const Names& names, const std::function<void()>& change,
+            GiveBack also, std::optional<ChoiceSide> side, std::optional<ChoiceSide> scope) {
+    checkNames(program, names);
+    KeptChoices& kept = program.keptChoices;
+    const KeptChoices::Read read = reader(program);
+    KeptChoices::Controls before;
     bool anything = false;
-    for (const auto& [name, shownThen] : shownNow(program, names)) anything = anything || !shownThen.empty();
-    GiveBack back = controls(program, names);
+    for (const std::string& name : names) {
+        before.emplace_back(name, read(name));
+        anything = anything || !before.back().second.text.empty();
+    }
+    const KeptChoices::Controls all = kept.shownNow(read);
+    if (side) kept.leave(*side);
     change();
-    if (!anything) return;
-    keeping.standsOn(thing, {});
-    keeping.givenUp(
-        thing,
-        [back = std::move(back), also = std::move(also)] {
-            back();
-            if (also) also();
-        },
-        shownNow(program, names));
+    if (anything) kept.gaveUp(thing, before, read, std::move(also), std::move(side), std::move(scope));
+    kept.settle(all, names, read);
 }
 
-bool takeBack(Keeping& keeping, const Program& program, const std::string& thing) {
-    if (keeping.giveBack(thing, shown(program))) return true;
-    keeping.forget(thing);
-    return false;
+void leave(Program& program, const ChoiceSide& side) { program.keptChoices.leave(side); }
+
+bool takeBack(Program& program, const std::string& thing) {
+    KeptChoices& kept = program.keptChoices;
+    if (!kept.isKept(thing)) return false;
+    const KeptChoices::Read read = reader(program);
+    if (!kept.placeHolds(thing, read)) {
+        kept.forget(thing);
+        return false;
+    }
+    const KeptChoices::Controls all = kept.shownNow(read);
+    auto [controls, also] = kept.takeBack(thing);
+    showAgain(program, controls);
+    if (also) also();
+    Names own;
+    for (const auto& [name, shown] : controls) own.push_back(name);
+    kept.settle(all, own, read);
+    return true;
 }
+
+bool isKept(const Program& program, const std::string& thing) { return program.keptChoices.isKept(thing); }
+
+void forget(Program& program, const std::string& thing) { program.keptChoices.forget(thing); }
 
 }  // namespace kept

@@ -5,6 +5,7 @@
 #include "common/design_values.h"
 #include "common/hand_overs.h"
 #include "common/invalidation.h"
+#include "common/kept_choices.h"
 #include "common/main_window_port.h"
 #include "common/queries.h"
 #include "common/report_values.h"
@@ -39,6 +40,9 @@ public:
     // owners registered them.
     HandOvers handOvers;
     Queries queries;
+    // What the project's choices taken away gave up, to come back when they are taken back
+    // (common/kept_controls.h).
+    KeptChoices keptChoices;
 
     // The stability result stands (σmax of 0 means none).
     bool hasResult() const { return sigmaMax != 0; }
@@ -70,6 +74,7 @@ public:
         static_cast<SectionValues&>(*this) = SectionValues{};
         static_cast<SlabModelValues&>(*this) = SlabModelValues{};
         static_cast<ReportValues&>(*this) = ReportValues{};
+        keptChoices.clear();
     }
 
     // The current project path (the project-file dialog's file name); empty: none.

@@ -18,11 +18,12 @@ constexpr const char* kBuildingSoils[] = {"岩", "砂利", "砂質土", "シル�
 constexpr const char* kRoadSoils[] = {"岩盤", "礫質土", "砂質土", "粘性土", "関東ローム", "改良地盤"};
 
 // What a choice gives up, kept by name (common/kept_controls.h).
-constexpr const char* kTypedKa = "typed KA";
 constexpr const char* kTypedMu = "typed μ";
 constexpr const char* kCohesion = "cohesion";
 // Each load case's own input, kept while the other holds.
 std::string caseName(bool seismic) { return seismic ? "seismic case" : "normal case"; }
+// A KA typed in a load case, kept by its 計算する for its 直接入力: the case's own.
+std::string typedKa(bool seismic) { return "typed KA of the " + caseName(seismic); }
 
 // The labels that change with the design standard.
 struct StandardTexts {
@@ -424,12 +425,12 @@ void Form3::standardChosen(const plat::OptionButton& option, bool road) {
     // The soils of the standard given up come back with it, while the lists are left empty.
     auto soils = [](bool ofRoad) { return std::string("soils of the ") + (ofRoad ? "road" : "building") + " standard"; };
     if (listsOfRoad_)
-        kept::giveUp(choices_, program_, soils(*listsOfRoad_), {"Form3.cbo1", "Form3.cbo2"},
-                     [this, road] { fillSoilLists(road); });
+        kept::giveUp(program_, soils(*listsOfRoad_), soilLists(), [this, road] { fillSoilLists(road); }, nullptr,
+                     ChoiceSide{"design standard", soils(*listsOfRoad_)});
     else
         fillSoilLists(road);
     listsOfRoad_ = road;
-    kept::takeBack(choices_, program_, soils(road));
+    kept::takeBack(program_, soils(road));
     lbl56.setCaption(texts.concrete);
     lbl54.setCaption(texts.bearing);
     lbl10.setCaption(texts.phi);
@@ -506,7 +507,7 @@ void Form3::seismicCase() {
 // Both cases: the option set without running its button again, KA and δ given anew, and
 // the case's own steps.
 void Form3::loadCaseChosen(bool seismic, const std::function<void()>& caseSteps) {
-    kept::giveUp(choices_, program_, caseName(!seismic), caseInput(!seismic), [this, seismic, &caseSteps] {
+    kept::giveUp(program_, caseName(!seismic), caseInput(!seismic), [this, seismic, &caseSteps] {
         choosingLoadCase_ = true;
         (seismic ? opt4 : opt3).setValue(true);
         choosingLoadCase_ = false;
@@ -514,9 +515,38 @@ void Form3::loadCaseChosen(bool seismic, const std::function<void()>& caseSteps)
         txt10.setText("");
         caseSteps();
         program_.deltaComputed = 0;
-    }, caseValues(!seismic));
+    }, caseValues(!seismic), caseSide(!seismic));
     caseTakenBack(seismic);
     layOutForCase();
+}
+
+ChoiceSide Form3::caseSide(bool seismic) { return {"load case", caseName(seismic)}; }
+
+const kept::Names& Form3::soilLists() {
+    static const kept::Names kSoils = {"Form3.cbo1", "Form3.cbo2"};
+    return kSoils;
+}
+
+const kept::Names& Form3::typedKaInput() {
+    static const kept::Names kKa = {"Form3.txt15"};
+    return kKa;
+}
+
+const kept::Names& Form3::kaWayInput() {
+    static const kept::Names kKaWay = {"Form3.txt15", "Form3.opt1", "Form3.opt2"};
+    return kKaWay;
+}
+
+const kept::Names& Form3::typedMuInput() {
+    static const kept::Names kMu = {"Form3.txt9"};
+    return kMu;
+}
+
+// The cohesion and the choice of the area it acts on, in both check-method dialogs.
+const kept::Names& Form3::cohesionInput() {
+    static const kept::Names kCohesionInput = {"Form3.txt14", "Form14.opt4", "Form14.opt5", "Form21.opt7",
+                                               "Form21.opt8"};
+    return kCohesionInput;
 }
 
 const kept::Names& Form3::caseInput(bool seismic) {
@@ -550,7 +580,7 @@ GiveBack Form3::caseValues(bool seismic) {
 }
 
 void Form3::caseTakenBack(bool seismic) {
-    if (!kept::takeBack(choices_, program_, caseName(seismic))) return;
+    if (!kept::takeBack(program_, caseName(seismic))) return;
     // What the case's δ and KA were worked out from may have changed meanwhile: each rests
     // on what its formula gives, and goes with its inputs where they give it no longer.
     for (const FigureRow& row : figureRows()) {
@@ -600,7 +630,7 @@ void Form3::cmd5_Click() {
     // A KA worked out and withdrawn is not given back over the way chosen now; the KA typed
     // before the computed one is, while the box shows that one.
     figureMemory_.forget(txt15.name());
-    if (kept::takeBack(choices_, program_, kTypedKa)) txt15.selectAll();
+    if (kept::takeBack(program_, typedKa(opt4.value()))) txt15.selectAll();
     stale_.changed(cmd5);
 }
 
@@ -653,7 +683,8 @@ void Form3::cmd6_Click() {
         txt15.setText(shown);
     };
     if (typed)
-        kept::giveUp(choices_, program_, kTypedKa, {"Form3.txt15"}, compute);
+        kept::giveUp(program_, typedKa(opt4.value()), typedKaInput(), compute, nullptr, std::nullopt,
+                     caseSide(opt4.value()));
     else
         compute();
     workedOut(figureMemory_, workedOutFigure(ka));
@@ -667,7 +698,7 @@ void Form3::cmd6_Click() {
 void Form3::opt5_Click() {
     txt9.setBorderStyle(1);
     figureMemory_.forget(txt9.name());
-    kept::takeBack(choices_, program_, kTypedMu);
+    kept::takeBack(program_, kTypedMu);
     if (!txt9.hasFocus()) moveTo(txt9);
     stale_.changed(opt5);
 }
@@ -698,7 +729,7 @@ void Form3::opt6_Click() {
         return;
     }
     // A μ typed before comes back with "直接入力" while the box shows the computed one.
-    kept::giveUp(choices_, program_, kTypedMu, {"Form3.txt9"}, [this, &mu] {
+    kept::giveUp(program_, kTypedMu, typedMuInput(), [this, &mu] {
         txt9.setBorderStyle(0);
         txt9.setText(figureText(mu));
     });
@@ -713,19 +744,18 @@ void Form3::opt6_Click() {
 // the box still reads 0 and nothing was chosen for the area.
 void Form3::opt7_Click() {
     txt14.setBorderStyle(1);
-    kept::takeBack(choices_, program_, kCohesion);
+    kept::takeBack(program_, kCohesion);
     if (!txt14.hasFocus()) moveTo(txt14);
     stale_.changed(opt7);
 }
 
 void Form3::opt8_Click() {
     txt14.setBorderStyle(0);
-    kept::giveUp(choices_, program_, kCohesion,
-                 {"Form3.txt14", "Form14.opt4", "Form14.opt5", "Form21.opt7", "Form21.opt8"}, [this] {
-                     txt14.setText("0");
-                     stale_.changed(opt8);
-                     stale_.changed("no cohesion");
-                 });
+    kept::giveUp(program_, kCohesion, cohesionInput(), [this] {
+        txt14.setText("0");
+        stale_.changed(opt8);
+        stale_.changed("no cohesion");
+    });
 }
 
 void Form3::keepGivenCohesion() {

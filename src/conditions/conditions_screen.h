@@ -196,6 +196,19 @@ public:
     // button. False, saying nothing, for any other box.
     bool withdrawnFigureRefused(const plat::TextBox& box);
 
+    // What the screen's choices give up, each kept by the one rule of common/kept_controls.h:
+    // each load case's input (a side of the load case, `caseSide`), each standard's soils,
+    // the typed KA of a case and the typed μ (by 計算する and tanφ), the cohesion with the
+    // choice of its area in both check-method dialogs.
+    static ChoiceSide caseSide(bool seismic);
+    static const kept::Names& caseInput(bool seismic);
+    static const kept::Names& soilLists();
+    static const kept::Names& typedKaInput();
+    // A KA typed for one seismic input, with its way.
+    static const kept::Names& kaWayInput();
+    static const kept::Names& typedMuInput();
+    static const kept::Names& cohesionInput();
+
     // Design-condition values and allowable stresses from the screen.
     void HENSUU();
     // Active earth-pressure coefficient KA (Coulomb or Mononobe-Okabe).
@@ -293,9 +306,6 @@ private:
     // What the one rule remembers of the figures: what each was worked out from, and what
     // a withdrawal gave up.
     Keeping figureMemory_;
-    // What a choice gave up, to come back when it is taken back (common/kept_controls.h):
-    // each standard's soils, each load case's input, the cohesion, a typed μ or KA.
-    Keeping choices_;
     // The standard whose soils the lists hold (none before one is chosen).
     std::optional<bool> listsOfRoad_;
     // The seismic input as the seismic dialog was opened with it.
@@ -303,7 +313,6 @@ private:
     // A load case's own input, kept while the other case holds: its boxes and its dialogs'
     // choices, and the coefficients and values they gave.
     void loadCaseChosen(bool seismic, const std::function<void()>& caseSteps);
-    static const kept::Names& caseInput(bool seismic);
     GiveBack caseValues(bool seismic);
     // The case chosen: what it gave up when it was left comes back. δ and KA given back stand
     // only where their inputs still give them.

@@ -317,21 +317,18 @@ void Form3::figuresFollow(const std::string& input) {
 void Form3::seismicInputChanged() {
     // A typed KA was typed for the seismic input the dialog opened with: it comes back with
     // that input, while no KA was given meanwhile.
-    constexpr const char* kTypedForInput = "KA typed for the seismic input";
-    const kept::Names ka = {"Form3.txt15", "Form3.opt1", "Form3.opt2"};
-    ReadInput now = [this, shown = kept::shown(program_)](const std::string& input) {
-        return input == kSeismicInput ? seismicInputState() : shown(input);
-    };
+    auto typedFor = [](const std::string& input) { return "KA typed for the seismic input " + input; };
     if (opt1.value()) {
-        choices_.standsOn(kTypedForInput, {{kSeismicInput, seismicInputOpened_}});
-        GiveBack back = kept::controls(program_, ka);
-        opt1.setValue(false);
-        txt15.setText("");
-        figureMemory_.forget(txt15.name());
-        choices_.givenUp(
-            kTypedForInput, [this, back] { back(); txt15.setBorderStyle(1); }, kept::shownNow(program_, ka));
+        kept::giveUp(
+            program_, typedFor(seismicInputOpened_), kaWayInput(),
+            [this] {
+                opt1.setValue(false);
+                txt15.setText("");
+                figureMemory_.forget(txt15.name());
+            },
+            [this] { txt15.setBorderStyle(1); }, std::nullopt, caseSide(true));
     } else {
-        choices_.giveBack(kTypedForInput, now);
+        kept::takeBack(program_, typedFor(seismicInputState()));
     }
     figuresFollow(kSeismicInput);
 }

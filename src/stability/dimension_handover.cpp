@@ -10,12 +10,6 @@
 #include "stability/dimension_screen.h"
 #include "common/kept_controls.h"
 
-namespace {
-
-// The key of the one-sided wall, which another shape takes away.
-constexpr const char* kShapeKey = "key of the one-sided wall";
-
-}  // namespace
 
 void Form4::takeOverFromGroundShape() {
     const DesignChoices choices = designChoices(program_);
@@ -28,31 +22,29 @@ void Form4::takeOverFromGroundShape() {
     // symmetric wall, the front soil of a wall without a toe, the deduction of a computed KA.
     // The vertical component and the deduction come back with the choice that offers them,
     // where nothing was chosen for them meanwhile.
-    constexpr const char* kVertical = "vertical component";
-    constexpr const char* kDeduction = "surcharge deduction";
     if (choices.symmetric()) {
-        kept::giveUp(choices_, program_, kVertical, {"Form4.opt1", "Form4.opt2"}, [this] {
+        kept::giveUp(program_, kVertical, keptInput(kVertical), [this] {
             opt1.setValue(false);
             opt2.setValue(false);
         });
         program_.surchargeFront = program_.surchargeBack;
     }
     if (choices.oneSided()) {
-        kept::takeBack(choices_, program_, kShapeKey);
-        kept::takeBack(choices_, program_, kVertical);
+        kept::takeBack(program_, kShapeKey);
+        kept::takeBack(program_, kVertical);
     }
     if (choices.oneSided() && !frontSoilOffered()) {
         opt3.setValue(false);
         opt4.setValue(false);
     }
     if (choices.kaMode == KaMode::Computed)
-        kept::giveUp(choices_, program_, kDeduction, {"Form4.chk1"}, [this] { chk1.setValue(0); });
-    if (choices.kaMode == KaMode::Typed) kept::takeBack(choices_, program_, kDeduction);
+        kept::giveUp(program_, kDeduction, keptInput(kDeduction), [this] { chk1.setValue(0); });
+    if (choices.kaMode == KaMode::Typed) kept::takeBack(program_, kDeduction);
     layOutForShape();
 }
 
 void Form4::shearKeyWithdrawn() {
-    kept::giveUp(choices_, program_, kShapeKey, {"Form4.opt6"}, [this] { opt5.setValue(true); });
+    kept::giveUp(program_, kShapeKey, keptInput(kShapeKey), [this] { opt5.setValue(true); });
 }
 
 void Form4::settleOpenedFrontSoil() {

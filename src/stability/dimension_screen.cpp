@@ -451,18 +451,24 @@ void Form4::opt2_Click() { stale_.changed(opt2); }
 void Form4::opt3_Click() { stale_.changed(opt3); }
 void Form4::opt4_Click() { stale_.changed(opt4); }
 
-namespace {
-
-// The building key's dialog, which "無し" discards: what it held comes back with "有り".
-const kept::Names kBuildingKey = {"Form19.txt1", "Form19.txt2", "Form19.txt3", "Form19.chk1"};
-constexpr const char* kKeyDialog = "building key";
-
-}  // namespace
+const kept::Names& Form4::keptInput(const std::string& thing) {
+    // The building key's dialog, which "無し" discards: what it held comes back with "有り".
+    static const kept::Names kBuildingKey = {"Form19.txt1", "Form19.txt2", "Form19.txt3", "Form19.chk1"};
+    static const kept::Names kKeyChoice = {"Form4.opt6"};
+    static const kept::Names kVerticalChoice = {"Form4.opt1", "Form4.opt2"};
+    static const kept::Names kDeductionTick = {"Form4.chk1"};
+    static const kept::Names kNone;
+    if (thing == kKeyDialog) return kBuildingKey;
+    if (thing == kShapeKey) return kKeyChoice;
+    if (thing == kVertical) return kVerticalChoice;
+    if (thing == kDeduction) return kDeductionTick;
+    return kNone;
+}
 
 // The building-standard key starts afresh, its entries kept for "有り" chosen again while the
 // dialog is as this leaves it; the road-standard dialog keeps its entries.
 void Form4::opt5_Click() {
-    kept::giveUp(choices_, program_, kKeyDialog, kBuildingKey, [this] { program_.unload(Form19::kName); });
+    kept::giveUp(program_, kKeyDialog, keptInput(kKeyDialog), [this] { program_.unload(Form19::kName); });
     program_.keyHeight = 0;
     cmd5.setVisible(false);
     stale_.changed(opt5);
@@ -471,7 +477,7 @@ void Form4::opt5_Click() {
 void Form4::opt6_Click() {
     cmd5.setVisible(true);
     stale_.changed(opt6);
-    kept::takeBack(choices_, program_, kKeyDialog);
+    kept::takeBack(program_, kKeyDialog);
 }
 
 void Form4::cmd1_Click() {

@@ -7,6 +7,7 @@
 
 #include "common/entry_field.h"
 #include "common/keeping.h"
+#include "common/kept_controls.h"
 #include "common/program.h"
 #include "conditions/design_choices.h"
 #include "platform/form.h"
@@ -268,6 +269,16 @@ public:
     // Hihyouji_2 while the panel is hidden, nothing while it shows its judgement.
     void dropUnshownResult();
 
+    // What the screen's choices give up, each kept by the one rule of
+    // common/kept_controls.h: the building key's dialog under "無し", the one-sided wall's
+    // key under another shape, the vertical component under the symmetric shape, the
+    // deduction under a computed KA.
+    static constexpr const char* kKeyDialog = "building key";
+    static constexpr const char* kShapeKey = "key of the one-sided wall";
+    static constexpr const char* kVertical = "vertical component";
+    static constexpr const char* kDeduction = "surcharge deduction";
+    static const kept::Names& keptInput(const std::string& thing);
+
 private:
     // The common lines of the figure: outline, soil surfaces, back and central
     // surcharges, the resultant's line of action, the panel's rules.
@@ -315,10 +326,6 @@ private:
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
     EntryFields fields_;
-    // What a choice gave up, to come back when it is taken back (common/kept_controls.h):
-    // the building key's dialog under "無し", the vertical component under the symmetric
-    // shape, the deduction under a computed KA.
-    Keeping choices_;
 };
 
 // The dimension screen's switches in words, as the screen shows them now; the vertical
