@@ -70,3 +70,11 @@ bool Keeping::giveBack(const std::string& thing, const ReadInput& now) {
 }
 
 void Keeping::forget(const std::string& thing) { entries_.erase(thing); }
+
+std::optional<Keeping::Entry> Keeping::entryOf(const std::string& thing) const {
+    auto it = entries_.find(thing);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Keeping::putBack(const std::string& thing, Entry entry) { entries_[thing] = std::move(entry); }

@@ -62,7 +62,12 @@ public:
     void forget(const std::string& thing);
     void forgetAll() { entries_.clear(); }
 
-private:
+    // All that is known of a thing, to be put back as it was: kept with what holds it
+    // meanwhile (a load case's figures, kept with the case's input).
+    struct Entry;
+    std::optional<Entry> entryOf(const std::string& thing) const;
+    void putBack(const std::string& thing, Entry entry);
+
     struct Entry {
         Basis basis;
         // Its place while it stands, and as the change that gave it up left it.
@@ -72,5 +77,7 @@ private:
         std::string by;
         bool givenUp = false;
     };
+
+private:
     std::map<std::string, Entry> entries_;
 };

@@ -18,17 +18,20 @@ constexpr float kRoadMinimumStrength = 21.0f;
 
 // The seismic dialog keeps what was typed there; Kh follows the standard chosen now
 // (Kh as typed under the building standard, Cz × Kho under the road standard).
-void Form3::refreshSeismicInput() {
-    if (!opt4.value() || (!opt_T.value() && !opt_D.value())) return;
+bool Form3::seismicInputGiven() {
+    if (!opt4.value() || (!opt_T.value() && !opt_D.value())) return false;
     auto* dialog = static_cast<Form25*>(program_.find(Form25::kName));
-    // Without a method or, on the road, a region the checks below ask for the dialog.
-    if (!dialog || !dialog->methodChosen() || (opt_D.value() && !dialog->regionChosen())) return;
-    // Only coefficients the dialog accepts: while one is refused there nothing is taken,
-    // and they are taken once it is corrected.
-    if (firstBrokenRule(dialog->boundedBoxes())) return;
-    // A computed KA or δ that these coefficients no longer give is asked for again
-    // (deriveGivenFigures).
-    dialog->Jisin();
+    // Without a method or, on the road, a region the dialog gives no coefficients; nor
+    // while one of them is refused.
+    return dialog && dialog->methodChosen() && (!opt_D.value() || dialog->regionChosen()) &&
+           !firstBrokenRule(dialog->boundedBoxes()) && dialog->coefficients();
+}
+
+void Form3::refreshSeismicInput() {
+    // Without the coefficients the checks below ask for the dialog; they are taken once
+    // it gives them. A computed KA or δ that these coefficients no longer give is asked
+    // for again (deriveGivenFigures).
+    if (seismicInputGiven()) program_.form<Form25>().Jisin();
 }
 
 // KA and δ from their buttons are shown in their boxes; the steps of their derivations,
@@ -131,20 +134,21 @@ bool Form3::followerRefused(const ConditionBox& row, bool road) {
         refuse("コンクリートの設計基準強度を21N/mm2以上にしてください。");
         moveTo(this->*row.box);
         return true;
-    case ConditionBox::Then::SeismicMethod: {
-        Form25& dialog = program_.form<Form25>();
-        if (!dialog.methodChosen()) {
-            refuse("地震時水平荷重の計算方法を選択してください。");
-            cmd4_Click();
-            return true;
-        }
-        // Kh of the road standard needs the region; the dialog asks for it.
-        if (!road || dialog.regionChosen()) return false;
-        refuse("地域別補正係数を選択して下さい。");
+    case ConditionBox::Then::SeismicMethod: return seismicMethodRefused();
+    }
+    return false;
+}
+
+bool Form3::seismicMethodRefused() {
+    Form25& dialog = program_.form<Form25>();
+    auto refuse = [this](const char* message) {
+        program_.msgBox(message, plat::msg::kOk, kErrorTitle);
         cmd4_Click();
         return true;
-    }
-    }
+    };
+    if (!dialog.methodChosen()) return refuse("地震時水平荷重の計算方法を選択してください。");
+    // Kh of the road standard needs the region; the dialog asks for it.
+    if (opt_D.value() && !dialog.regionChosen()) return refuse("地域別補正係数を選択して下さい。");
     return false;
 }
 

@@ -564,9 +564,15 @@ const kept::Names& Form3::caseInput(bool seismic) {
 // Beside the controls: how δ and KA were given, and what the seismic input gave.
 GiveBack Form3::caseValues(bool seismic) {
     const DesignValues& v = program_;
-    return [this, seismic, border = txt15.borderStyle(), delta = v.deltaComputed, kh = v.seismicKh, kv = v.seismicKv,
-            kho = v.seismicKho, cz = v.regionCz, shortTerm = v.rebarAllowShort,
+    // What the figures of the case rest on, a withdrawn one waiting for its inputs among them.
+    std::vector<std::pair<std::string, std::optional<Keeping::Entry>>> figures;
+    for (const FigureRow& row : figureRows())
+        if (!row.followsAtOnce) figures.emplace_back((this->*row.box).name(), figureMemory_.entryOf((this->*row.box).name()));
+    return [this, seismic, figures, border = txt15.borderStyle(), delta = v.deltaComputed, kh = v.seismicKh,
+            kv = v.seismicKv, kho = v.seismicKho, cz = v.regionCz, shortTerm = v.rebarAllowShort,
             height = program_.surchargeInertiaHeight] {
+        for (const auto& [box, entry] : figures)
+            if (entry) figureMemory_.putBack(box, *entry);
         txt15.setBorderStyle(border);
         program_.deltaComputed = delta;
         if (!seismic) return;

@@ -233,8 +233,13 @@ private:
     void withdrawComputedDelta();
     // The table of what each input makes stale, beside the entry fields.
     void bindInvalidation();
-    // Kh and Kv again from the seismic dialog under the standard chosen now.
+    // Kh and Kv again from the seismic dialog under the standard chosen now, where it gives
+    // them: a method chosen, on the road a region, and both boxes accepted.
     void refreshSeismicInput();
+    bool seismicInputGiven();
+    // In the seismic case, the method not chosen or, on the road, the region: asked for,
+    // and the dialog opened. True after a refusal.
+    bool seismicMethodRefused();
     // The steps of a computed KA and δ worked out again from the boxes, then HENSUU;
     // false, told, when the boxes give no values.
     bool deriveGivenFigures();

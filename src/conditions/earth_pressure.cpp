@@ -269,6 +269,12 @@ std::string Form3::formulaText(const FigureRow& row) {
     const DesignValues held = program_;
     std::string text;
     try {
+        // A seismic figure from the coefficients as the dialog gives them under the standard
+        // chosen now: none where it gives none.
+        if (row.seismic && opt4.value()) {
+            if (!seismicInputGiven()) return text;
+            refreshSeismicInput();
+        }
         ComputingFigure computing(*this, row);
         if (!firstBrokenRule(figureRules(row)) && row.compute(*this)) text = figureText(row);
     } catch (const num::CalcFault&) {

@@ -119,12 +119,20 @@ struct Pair {
     // Whether the second can be taken away first (直接入力 is closed under a method that
     // works KA out itself).
     bool secondFirst = true;
+    // A finished wall of the program's own, opened: its name in the fixtures' walls.
+    const char* opened = nullptr;
 };
 
 void PrintTo(const Pair& pair, std::ostream* os) { *os << pair.first.name << "_" << pair.second.name; }
 
 void finish(ProgramWithMainWindow& run, const Pair& pair) {
     Program& p = run.prog;
+    if (pair.opened) {
+        snapshot::openThroughMenu(p, run.svc, std::string(MIRANOSU_FIXTURES) + "/walls/" + pair.opened + ".ywd");
+        ASSERT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(p.checkCurrent());
+        return;
+    }
     if (pair.roadSeismic) {
         fixture::enterWall(p, roadWall());
     } else {
@@ -194,8 +202,9 @@ TEST_P(ChoicesCrosswise, GiveBackWhatEachGaveUp) {
         EXPECT_TRUE(run.prog.checkCurrent());
         seismicDialogLookedInto(run);
         expectShownAndPrintedAsFresh(run, fresh);
-        saveAs(run.prog, run.svc, path("run.ywd"));
-        EXPECT_EQ(differences(linesOf(path("run.ywd")), linesOf(path("fresh.ywd"))), std::vector<std::string>{});
+        const std::string saved = path("run-" + std::to_string(order) + ".ywd");
+        saveAs(run.prog, run.svc, saved);
+        EXPECT_EQ(differences(linesOf(saved), linesOf(path("fresh.ywd"))), std::vector<std::string>{});
     }
 }
 
@@ -233,4 +242,37 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ChoicesCrosswise, ::testing::ValuesIn(kPairs), [
     return std::string(info.param.first.name) + "_" + info.param.second.name + (info.param.roadSeismic ? "" : "_Normal");
 });
 
+// The finished walls of the program's own: a building seismic wall (C05: ②, cohesion, a
+// key) and a road one (C11: D1, cohesion 10, a key), opened.
+const Choice kBuildingStandard{"Standard", Place::Conditions, "opt_T", "opt_D"};
+const Pair kOpenedPairs[] = {
+    {kLoadCase, kCohesion, true, true, true, "C05"},
+    {kLoadCase, kBuildingStandard, true, true, true, "C05"},
+    {kCohesion, kBuildingStandard, true, true, true, "C05"},
+    {kLoadCase, kCohesion, true, true, true, "C11"},
+    {kLoadCase, kStandard, true, true, true, "C11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Opened, ChoicesCrosswise, ::testing::ValuesIn(kOpenedPairs), [](const auto& info) {
+    return std::string(info.param.opened) + "_" + info.param.first.name + "_" + info.param.second.name;
+});
+
 }  // namespace
+namespace {
+TEST_F(ChoicesCrosswise, DebugSingle) {
+    ProgramWithMainWindow run;
+    Pair pair{kLoadCase, kBuildingStandard, true, true, true, "C05"};
+    finish(run, pair);
+    Form3& c = run.prog.form<Form3>();
+    auto show = [&](const char* step) {
+        std::cerr << step << ": txt10=" << c.txt10.text() << " txt15=" << c.txt15.text() << " opt1=" << c.opt1.value() << " opt2=" << c.opt2.value() << " Kh=" << run.prog.seismicKh << "\n";
+        for (auto& m : run.svc.messageTexts()) std::cerr << "  msg " << m << "\n";
+        run.svc.messages.clear();
+    };
+    show("opened");
+    away(run, kLoadCase); show("case away");
+    away(run, kBuildingStandard); show("standard away");
+    back(run, kLoadCase); show("case back");
+    back(run, kBuildingStandard); show("standard back");
+}
+}
