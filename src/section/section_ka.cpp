@@ -296,6 +296,12 @@ void Form7::cmd5_Click() {
         showCannotCompute(program_);
         return;
     }
+    // Typed over the figure the hand-over worked out, and worked out again to that very
+    // figure: it is typed back, and the rows the typing emptied come back with it.
+    if (kaKeeping_.givenUpBy(kKa) == kTyping && kaKeeping_.giveBack(kKa, kaInputs())) {
+        stale_.changed(txt_ka);
+        return;
+    }
     opt2.setValue(true);
     kaHandedOver();
     enableKaChoices();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/choice_trips.h"
 #include "conditions/conditions_screen.h"
 #include "conditions/ground_shape.h"
 #include "conditions/seismic_dialog.h"
@@ -35,9 +36,7 @@ enum class Onward {
     Conditions,  // "地盤の形状 >", then the above
 };
 
-// Where the group is: a screen, reached back from the section screen by its buttons, or a
-// dialog, opened by a button of the screen under it and left by its "ＯＫ".
-enum class Place { Conditions, Shape, Dimensions, Form14, Form21, Form25 };
+using trips::Place;
 
 struct Trip {
     const char* name;
@@ -196,38 +195,9 @@ const Trip kTrips[] = {
      seismicDialogLookedInto},
 };
 
-plat::OptionButton& option(Program& p, const char* form, const char* name) {
-    return static_cast<plat::OptionButton&>(*p.formByName(form).control(name));
-}
-
-// The arrow that takes the focus from one option to its neighbour in the group.
-plat::Arrow towards(plat::OptionButton& from, plat::OptionButton& to) {
-    const std::vector<plat::OptionButton*> group = from.group();
-    const auto n = group.size();
-    std::size_t at = 0;
-    while (group[at] != &from) ++at;
-    if (group[(at + 1) % n] == &to) return plat::Arrow::Down;
-    EXPECT_EQ(group[(at + n - 1) % n], &to) << from.name() << " and " << to.name() << " are no neighbours";
-    return plat::Arrow::Up;
-}
-
-void choose(plat::OptionButton& from, plat::OptionButton& to, bool arrowKey) {
-    if (!arrowKey) return to.userClick();
-    from.setFocus();
-    from.arrowKey(towards(from, to));
-}
-
-const char* formOf(Place place) {
-    switch (place) {
-        case Place::Conditions: return Form3::kName;
-        case Place::Shape: return Form23::kName;
-        case Place::Dimensions: return Form4::kName;
-        case Place::Form14: return Form14::kName;
-        case Place::Form21: return Form21::kName;
-        case Place::Form25: return Form25::kName;
-    }
-    return "";
-}
+using trips::choose;
+using trips::formOf;
+using trips::option;
 
 // From the finished wall's section screen to the group, the choice away (and back), and
 // the dialog left by its "ＯＫ".
@@ -403,6 +373,46 @@ TEST_F(ChoicesTakenBack, ATypedKaComesBackWithTheSeismicInputItWasTypedFor) {
     EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
     EXPECT_TRUE(run.prog.checkCurrent());
     expectShownAndPrintedAsFresh(run, fresh);
+}
+
+}  // namespace
+
+namespace {
+
+// The section KA typed over the figure the hand-over worked out, and worked out again by
+// 計算する, by its button or by its option: the figure is typed back, and the upright wall's
+// rows the typing emptied come back with the check, as the finished wall had them.
+TEST_F(ChoicesTakenBack, TheSectionKaTypedOverComesBackByItsButtonAndItsOption) {
+    const struct {
+        const char* name;
+        std::function<void(Form7&)> back;
+    } roads[] = {
+        {"計算する", [](Form7& s) { s.cmd5.press(); }},
+        {"its option", [](Form7& s) { s.opt2.userClick(); }},
+        {"an arrow key to its option", [](Form7& s) {
+             s.opt1.setFocus();
+             s.opt1.arrowKey(plat::Arrow::Down);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        ProgramWithMainWindow fresh, run;
+        fixture::enterWall(fresh.prog, fixture::Wall::InclinedRear);
+        fixture::enterWall(run.prog, fixture::Wall::InclinedRear);
+        Form7& s = run.prog.form<Form7>();
+        ASSERT_TRUE(s.opt2.value());
+        const std::string computed = s.txt_ka.text();
+        screen_input::typeOver(s.txt_ka, "0.41");
+        ASSERT_TRUE(s.opt1.value());
+        ASSERT_EQ(s.cbo1.text(), "");
+        ASSERT_FALSE(run.prog.checkCurrent());
+        road.back(s);
+        EXPECT_EQ(s.txt_ka.text(), computed);
+        EXPECT_TRUE(s.opt2.value());
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+        EXPECT_TRUE(run.prog.checkCurrent());
+        expectShownAndPrintedAsFresh(run, fresh);
+    }
 }
 
 }  // namespace
