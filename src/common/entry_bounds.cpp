@@ -13,6 +13,12 @@ bool withinBounds(const std::string& text, const Bounds& b) {
     return aboveLow && belowHigh;
 }
 
+std::optional<double> givenValue(const std::string& text, const Bounds& b) {
+    if (num::narrowed(text).find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    if (!withinBounds(text, b)) return std::nullopt;
+    return num::parse(text);
+}
+
 std::string boundsMessage(const std::string& name, const Bounds& b) {
     const std::string zero = b.orZero ? "0または" : "";
     const std::string low = num::shortForm(static_cast<float>(b.low)) + (b.lowOpen ? "より大きく" : "以上");

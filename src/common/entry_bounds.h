@@ -6,6 +6,7 @@
 // a rule is named, with the quantity and the range, and brought up with the focus in it.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ struct BoundedBox {
 
 // Whether the text is one number (or empty, which reads 0) that lies within the bounds.
 bool withinBounds(const std::string& text, const Bounds& b);
+// The value a box gives where its text is one number within its bounds; none for an empty
+// box (blanks only among them), a text that is no number or a number beyond the range. What
+// a value decides beyond its own box (a choice it drops, a partner it zeroes, a row that
+// stands on it) is decided by this value only: a text the box refuses decides nothing.
+std::optional<double> givenValue(const std::string& text, const Bounds& b);
 // "土の単位体積重量は1以上1000kN/m3以下で入力してください。"
 std::string boundsMessage(const std::string& name, const Bounds& b);
 // "寸法H1は数値で入力してください。": a text that is more than one number ("2,8").

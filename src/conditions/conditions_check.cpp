@@ -76,7 +76,9 @@ void Form3::cmd3_Click() {
     } catch (const num::CalcFault&) {
         faulted = true;
     }
-    if (!faulted && program_.foundationCohesion == 0) stale_.changed("no cohesion");
+    // Only a cohesion the box gives as 0 drops the choice of its area: an empty box or a text
+    // that is no cohesion is named below, and drops nothing.
+    if (givenValue(txt14.text(), conditionBox(&Form3::txt14).bounds) == 0.0) stale_.changed("no cohesion");
 
     // Row by row in the order of the screen, through the one check of its rules: asked for
     // when empty, refused when it holds no value a wall has, then what follows from it. A

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/entry_bounds.h"
 #include "common/numbers.h"
+#include "section/section_bounds.h"
 #include "section/section_screen.h"
 #include "stability/dimension_boxes.h"
 #include "stability/shear_key_dialogs.h"
@@ -48,11 +50,17 @@ ReadInput Form7::rowInputs() {
         // The key the stability result took.
         for (const KeyBox& key : keyBoxes())
             if (input == key.name) return exactly(program_.*key.number);
-        // The coefficient and the surcharge inertia as the upright wall would take them.
+        // The coefficient and the surcharge inertia as the upright wall would take them: a
+        // text its box refuses is none of them, whatever number it starts with.
         const bool inertia = surchargeInertiaCounts();
-        if (input == kKa) return number(num::singleOf(txt_ka.text()));
+        auto given = [](const BoundedBox& rule) {
+            const std::optional<double> value = givenValue(rule.box->text(), rule.bounds);
+            return number(value ? num::asSingle(*value) : std::nullopt);
+        };
+        const std::vector<BoundedBox> rules = sectionBoundedBoxes(*this);
+        if (input == kKa) return given(rules[0]);
         if (input == kInertia) return inertia ? "1" : "0";
-        if (input == kHeight) return inertia ? number(num::singleOf(txt_1.text())) : exactly(0);
+        if (input == kHeight) return inertia ? given(rules[1]) : exactly(0);
         return {};
     };
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/entry_bounds.h"
 #include "common/numbers.h"
 #include "common/worked_out.h"
 #include "stability/dimension_boxes.h"
@@ -12,9 +13,13 @@
 
 namespace {
 
-// Empty or exactly "0" (also full-width, as a file may hold it): the user says there is
-// no toe (heel). "0.0" counts as a length.
-bool noLength(const plat::TextBox& box) { return box.text().empty() || num::narrowed(box.text()) == "0"; }
+// Exactly "0" (also full-width, as a file may hold it): the user says there is no toe
+// (heel). "0.0" counts as a length.
+bool typedZero(const plat::TextBox& box) { return num::narrowed(box.text()) == "0"; }
+// Empty (blanks only among it): nothing is said yet, and nothing is decided by it.
+bool empty(const plat::TextBox& box) { return num::narrowed(box.text()).find_first_not_of(" \t") == std::string::npos; }
+// No length to offer a front soil for: the box empty or 0.
+bool noLength(const plat::TextBox& box) { return empty(box) || typedZero(box); }
 
 }  // namespace
 
@@ -93,21 +98,23 @@ void Form4::bindFields() {
 }
 
 // Shows the front-soil frame when the box holds a toe length, hides it otherwise. The
-// choice goes with the frame: I never let a choice that no screen shows load the wall.
+// choice goes with a toe of 0: I never let a choice that no screen shows load the wall. An
+// empty box says nothing yet: the check asks for it, and the choice stays for the toe typed
+// into it.
 void Form4::frontSoilFrameByText(const plat::TextBox& box) {
-    const bool toe = !noLength(box);
-    Frame2.setVisible(toe);
-    if (toe) return;
+    Frame2.setVisible(!noLength(box));
+    if (!typedZero(box)) return;
     opt3.setValue(false);
     opt4.setValue(false);
 }
 
 bool Form4::frontSoilOffered() { return oneSided() && !noLength(txt12); }
 
-// The pair rule of the toe and the heel: leaving one of them without a length zeroes
-// the other. A length zeroed here is as much a part of B as one typed.
+// The pair rule of the toe and the heel: leaving one of them at 0 zeroes the other. A
+// length zeroed here is as much a part of B as one typed. A box left empty zeroes nothing:
+// the check asks for it as a forgotten one.
 void Form4::zeroPartner(const plat::TextBox& left, plat::TextBox& partner) {
-    if (!noLength(left)) return;
+    if (!typedZero(left)) return;
     const bool changed = partner.text() != "0";
     partner.setText("0");
     if (changed) figuresFollow(partner.name());
@@ -131,8 +138,10 @@ void Form4::txt19_LostFocus() { zeroPartner(txt19, txt16); }
 // The symmetric wall carries the back surcharge on its front side too.
 void Form4::txt21_LostFocus() {
     if (!symmetric()) return;
-    // A number too large for the program: the check command names the box.
-    const std::optional<float> q = num::singleOf(txt21.text());
+    // A text the box refuses (empty, no number, beyond its range): the check command names
+    // the box, and the front keeps what it was given.
+    const std::optional<double> given = givenValue(txt21.text(), dimensionBox(&StabilityValues::surchargeBack).bounds);
+    const std::optional<float> q = given ? num::asSingle(*given) : std::nullopt;
     if (!q) return;
     program_.surchargeFront = *q;
     lbl33.setCaption(num::shortForm(*q));

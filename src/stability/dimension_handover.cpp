@@ -33,10 +33,7 @@ void Form4::takeOverFromGroundShape() {
         kept::takeBack(program_, kShapeKey);
         kept::takeBack(program_, kVertical);
     }
-    if (choices.oneSided() && !frontSoilOffered()) {
-        opt3.setValue(false);
-        opt4.setValue(false);
-    }
+    if (choices.oneSided() && !frontSoilOffered()) frontSoilFrameByText(txt12);
     if (choices.kaMode == KaMode::Computed)
         kept::giveUp(program_, kDeduction, keptInput(kDeduction), [this] { chk1.setValue(0); });
     if (choices.kaMode == KaMode::Typed) kept::takeBack(program_, kDeduction);

@@ -282,9 +282,10 @@ TEST(KeyGuides, FollowUndoAndRedoInABaseWidthBox) {
     }
 }
 
-// Leaving a toe's or a heel's end thickness without a length zeroes the length beside it,
-// as the pair rule has it: the guides follow that length as one typed. B 4.0 loses the
-// heel's 0.6 (3.4) or the toe's 0.5 (3.5).
+// Leaving a toe's or a heel's end thickness at 0 zeroes the length beside it, as the pair
+// rule has it: the guides follow that length as one typed. B 4.0 loses the heel's 0.6
+// (3.4) or the toe's 0.5 (3.5). Left empty, it zeroes nothing: the length and the guides
+// stand.
 TEST(KeyGuides, FollowALengthThePairRuleZeroes) {
     struct PairCase {
         const char* thickness;
@@ -296,10 +297,17 @@ TEST(KeyGuides, FollowALengthThePairRuleZeroes) {
         ProgramWithMainWindow run;
         Form19& key = keyCalculated(run);
         Form4& d = run.prog.form<Form4>();
-        typeInto(*static_cast<plat::TextBox*>(d.control(c.thickness)), "");
+        auto& thickness = *static_cast<plat::TextBox*>(d.control(c.thickness));
+        auto& length = *static_cast<plat::TextBox*>(d.control(c.length));
+        const std::string typed = length.text();
+        typeInto(thickness, "");
+        d.txt20.setFocus();
+        EXPECT_EQ(length.text(), typed) << c.length << " beside an empty box";
+        EXPECT_EQ(guidesOf(key), kBase40) << c.thickness << " empty";
+        typeInto(thickness, "0");
         EXPECT_EQ(guidesOf(key), kBase40) << c.thickness << ": no part of B";
         d.txt20.setFocus();
-        EXPECT_EQ(static_cast<plat::TextBox*>(d.control(c.length))->text(), "0") << c.length;
+        EXPECT_EQ(length.text(), "0") << c.length;
         EXPECT_EQ(guidesOf(key), c.guides) << c.length;
     }
 }

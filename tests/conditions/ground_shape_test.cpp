@@ -88,15 +88,16 @@ TEST_F(GroundShape, OneSidedShowsTheFrontSideOfTheDimensionScreen) {
     EXPECT_FALSE(f.lbl33.visible());
 }
 
-// The frame follows the toe as typed, whatever the last calculation's toe was; without
-// a toe its choice goes too.
+// The frame follows the toe as typed, whatever the last calculation's toe was; with a toe
+// of 0 its choice goes too, while an empty toe box keeps it for the toe typed into it.
 TEST_F(GroundShape, OneSidedShowsTheFrontSoilFrameForTheToeTyped) {
     struct {
         const char* toe;
         float lastToe;
         bool shown;
-    } const cases[] = {{"0.5", 0.0f, true}, {"1", 0.5f, true}, {"0.0", 0.0f, true},
-                       {"0", 0.5f, false}, {"", 0.5f, false}};
+        bool chosen;
+    } const cases[] = {{"0.5", 0.0f, true, true}, {"1", 0.5f, true, true}, {"0.0", 0.0f, true, true},
+                       {"0", 0.5f, false, false}, {"", 0.5f, false, true}};
     for (const auto& c : cases) {
         g->opt1.userClick();
         dims().txt12.setText(c.toe);
@@ -105,7 +106,7 @@ TEST_F(GroundShape, OneSidedShowsTheFrontSoilFrameForTheToeTyped) {
         dims().opt3.setValue(true);
         g->cmd1.press();
         EXPECT_EQ(dims().Frame2.visible(), c.shown) << c.toe;
-        EXPECT_EQ(dims().opt3.value(), c.shown) << c.toe;
+        EXPECT_EQ(dims().opt3.value(), c.chosen) << c.toe;
     }
 }
 

@@ -96,9 +96,9 @@ TEST_F(DimensionScreen, TextSetByAnotherOperationInvalidatesNothing) {
     layOut(GroundShape::OneSided);
     makeResultsValid();
     box("txt12").setText("0");
-    box("txt19").setText("");
+    box("txt19").setText("0");
     box("txt19").setFocus();
-    box("txt5").setFocus();  // leaving txt19 empty sets txt16 to "0"
+    box("txt5").setFocus();  // leaving txt19 at 0 sets txt16 to "0"
     EXPECT_EQ(box("txt16").text(), "0");
     EXPECT_TRUE(nothingInvalidated());
 }
@@ -227,7 +227,9 @@ struct PairCase {
 
 class PairRule : public DimensionFixture, public ::testing::WithParamInterface<PairCase> {};
 
-TEST_P(PairRule, LeavingWithoutLengthZeroesThePartner) {
+// Only a box left at 0 zeroes its partner: one left empty (or of blanks) says nothing yet,
+// and the check asks for it as a forgotten one.
+TEST_P(PairRule, LeavingAtZeroZeroesThePartner) {
     const PairCase& c = GetParam();
     conditions();
     layOut(GroundShape::OneSided);
@@ -239,10 +241,11 @@ TEST_P(PairRule, LeavingWithoutLengthZeroesThePartner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, PairRule,
-                         ::testing::Values(PairCase{"txt12", "0", "txt18", "0"}, PairCase{"txt12", "", "txt18", "0"},
+                         ::testing::Values(PairCase{"txt12", "0", "txt18", "0"}, PairCase{"txt12", "", "txt18", "0.4"},
                                            PairCase{"txt12", "0.0", "txt18", "0.4"},
-                                           PairCase{"txt18", "0", "txt12", "0"}, PairCase{"txt16", "", "txt19", "0"},
-                                           PairCase{"txt19", "", "txt16", "0"},
+                                           PairCase{"txt18", "0", "txt12", "0"}, PairCase{"txt16", "", "txt19", "0.4"},
+                                           PairCase{"txt19", "", "txt16", "0.4"}, PairCase{"txt18", " ", "txt12", "0.4"},
+                                           PairCase{"txt16", "０", "txt19", "0"},
                                            PairCase{"txt19", " 0", "txt16", "0.4"},
                                            PairCase{"txt16", "1.2", "txt19", "0.4"}));
 
@@ -272,12 +275,21 @@ TEST_F(DimensionScreen, ToeLengthShowsAndHidesTheFrontSoilFrame) {
     box("txt5").setFocus();
     EXPECT_TRUE(f().Frame2.visible());
 
+    // An empty box hides the frame and keeps its choice for the toe typed into it.
     f().opt3.setValue(true);
     box("txt18").setText("");
     box("txt18").setFocus();
     box("txt5").setFocus();
     EXPECT_FALSE(f().Frame2.visible());
-    EXPECT_FALSE(f().opt3.value());
+    EXPECT_TRUE(f().opt3.value());
+    box("txt12").setText("");
+    click(box("txt12"));
+    EXPECT_FALSE(f().Frame2.visible());
+    EXPECT_TRUE(f().opt3.value());
+    box("txt12").setText("0.6");
+    box("txt5").setFocus();
+    EXPECT_TRUE(f().Frame2.visible());
+    EXPECT_TRUE(f().opt3.value());
 }
 
 TEST_F(DimensionScreen, SymmetricShapeLeavesTheFrontSoilFrameAlone) {
@@ -313,7 +325,8 @@ TEST_P(MirroredSurcharge, ShowsTheBackSurchargeOnTheFront) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MirroredSurcharge,
                          ::testing::Values(MirrorCase{"10", 10.0f, "10"}, MirrorCase{"2.5", 2.5f, "2.5"},
-                                           MirrorCase{"0.25", 0.25f, "0.25"}, MirrorCase{"abc", 0.0f, "0"},
+                                           MirrorCase{"0.25", 0.25f, "0.25"}, MirrorCase{"abc", 0.0f, ""}, MirrorCase{" ", 0.0f, ""},
+                                           MirrorCase{"-5", 0.0f, ""},
                                            MirrorCase{"1.2345678", 1.2345678f, "1.234568"}));
 
 TEST_F(DimensionScreen, OneSidedShapeDoesNotMirrorTheBackSurcharge) {
