@@ -22,14 +22,19 @@ std::string boundsMessage(const std::string& name, const Bounds& b) {
 
 std::string notANumberMessage(const std::string& name) { return name + "は数値で入力してください。"; }
 
+std::string ownRefusal(const BoundedBox& entry, const std::string& text) {
+    // A number's box showing nothing is empty; a box of any text holds what was typed,
+    // blanks too.
+    const bool nothingGiven = entry.anyText ? text.empty() : num::blank(text);
+    if (entry.missing && nothingGiven) return entry.missing;
+    if (entry.anyText || withinBounds(text, entry.bounds)) return "";
+    if (!num::readsWhole(text)) return notANumberMessage(entry.name);
+    return boundsMessage(entry.name, entry.bounds);
+}
+
 namespace {
 
-bool missingText(const BoundedBox& entry) { return entry.missing && entry.box->text().empty(); }
-
-bool ownRuleBroken(const BoundedBox& entry) {
-    if (missingText(entry)) return true;
-    return !entry.anyText && !withinBounds(entry.box->text(), entry.bounds);
-}
+bool ownRuleBroken(const BoundedBox& entry) { return !ownRefusal(entry, entry.box->text()).empty(); }
 
 bool broken(const BoundedBox& entry) {
     return entry.applies && (ownRuleBroken(entry) || (entry.between && !entry.between().empty()));
@@ -50,10 +55,9 @@ const BoundedBox* firstBrokenRule(const std::vector<BoundedBox>& table) {
 }
 
 std::string refusalMessage(const BoundedBox& entry) {
-    if (missingText(entry)) return entry.missing;
-    if (!ownRuleBroken(entry) && entry.between) return entry.between();
-    if (!num::readsWhole(entry.box->text())) return notANumberMessage(entry.name);
-    return boundsMessage(entry.name, entry.bounds);
+    const std::string own = ownRefusal(entry, entry.box->text());
+    if (own.empty() && entry.between) return entry.between();
+    return own;
 }
 
 void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::function<void()>& layOut) {
@@ -96,7 +100,8 @@ bool refuseFirstBroken(plat::Desktop& desktop, const std::vector<BoundedBox>& ru
 }
 
 std::vector<BoundedBox> givenOnly(std::vector<BoundedBox> rules) {
-    for (BoundedBox& entry : rules) entry.applies = entry.applies && !entry.box->text().empty();
+    for (BoundedBox& entry : rules)
+        entry.applies = entry.applies && !(entry.anyText ? entry.box->text().empty() : emptyBox(*entry.box));
     return rules;
 }
 

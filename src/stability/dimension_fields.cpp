@@ -14,7 +14,7 @@ namespace {
 
 // Empty or exactly "0" (also full-width, as a file may hold it): the user says there is
 // no toe (heel). "0.0" counts as a length.
-bool noLength(const plat::TextBox& box) { return box.text().empty() || num::narrowed(box.text()) == "0"; }
+bool noLength(const plat::TextBox& box) { return emptyBox(box) || num::narrowed(box.text()) == "0"; }
 
 }  // namespace
 
