@@ -22,11 +22,18 @@ std::string boundsMessage(const std::string& name, const Bounds& b) {
 
 std::string notANumberMessage(const std::string& name) { return name + "は数値で入力してください。"; }
 
+namespace {
+
+// A number's box showing nothing is empty; a box of any text holds what was typed, blanks
+// too.
+bool nothingGiven(const BoundedBox& entry, const std::string& text) {
+    return entry.anyText ? text.empty() : num::blank(text);
+}
+
+}  // namespace
+
 std::string ownRefusal(const BoundedBox& entry, const std::string& text) {
-    // A number's box showing nothing is empty; a box of any text holds what was typed,
-    // blanks too.
-    const bool nothingGiven = entry.anyText ? text.empty() : num::blank(text);
-    if (entry.missing && nothingGiven) return entry.missing;
+    if (entry.missing && nothingGiven(entry, text)) return entry.missing;
     if (entry.anyText || withinBounds(text, entry.bounds)) return "";
     if (!num::readsWhole(text)) return notANumberMessage(entry.name);
     return boundsMessage(entry.name, entry.bounds);
@@ -100,8 +107,7 @@ bool refuseFirstBroken(plat::Desktop& desktop, const std::vector<BoundedBox>& ru
 }
 
 std::vector<BoundedBox> givenOnly(std::vector<BoundedBox> rules) {
-    for (BoundedBox& entry : rules)
-        entry.applies = entry.applies && !(entry.anyText ? entry.box->text().empty() : emptyBox(*entry.box));
+    for (BoundedBox& entry : rules) entry.applies = entry.applies && !nothingGiven(entry, entry.box->text());
     return rules;
 }
 
