@@ -74,7 +74,7 @@ const BoxCase kBoxes[] = {
     {"C11", "Form26", "txt2", Road::Key},          // its position
     {"C05", "Form21", "txt1", Road::Methods},      // the surcharge inertia's height
     {"C11", "Form21", "txt1", Road::Methods},
-    // Beyond the issue's list, the section design's own boxes.
+    // The section design's own boxes.
     {"C01", "Form22", "txt1", Road::Covers},       // the upright walls' cover
     {"C01", "Form7", "txt5", Road::Sections},      // a row's design spacing
 };
@@ -256,7 +256,7 @@ TEST(BlankBoxes, AreRefusedAsEmptyBoxesAndTypedBackTheWallEndsAsSaved) {
     }
 }
 
-// The figures the issue names: C05's overturning and C02's eccentricity, as saved.
+// The figures the table's walls end with: C05's overturning and C02's eccentricity, as saved.
 TEST(BlankBoxes, TheSavedWallsHoldTheFiguresTheTableEndsWith) {
     const std::vector<std::string> c05 = project::read(wallFile("C05")).texts;
     EXPECT_EQ(c05[fixture::fileLine("Form4", "lbl53") - 1], "6.452");
