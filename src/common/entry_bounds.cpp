@@ -14,7 +14,7 @@ bool withinBounds(const std::string& text, const Bounds& b) {
 }
 
 std::optional<double> givenValue(const std::string& text, const Bounds& b) {
-    if (num::narrowed(text).find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    if (num::blank(text)) return std::nullopt;
     if (!withinBounds(text, b)) return std::nullopt;
     return num::parse(text);
 }
@@ -30,12 +30,24 @@ std::string notANumberMessage(const std::string& name) { return name + "は数�
 
 namespace {
 
-bool missingText(const BoundedBox& entry) { return entry.missing && entry.box->text().empty(); }
-
-bool ownRuleBroken(const BoundedBox& entry) {
-    if (missingText(entry)) return true;
-    return !entry.anyText && !withinBounds(entry.box->text(), entry.bounds);
+// A number's box showing nothing is empty; a box of any text holds what was typed, blanks
+// too.
+bool nothingGiven(const BoundedBox& entry, const std::string& text) {
+    return entry.anyText ? text.empty() : num::blank(text);
 }
+
+}  // namespace
+
+std::string ownRefusal(const BoundedBox& entry, const std::string& text) {
+    if (entry.missing && nothingGiven(entry, text)) return entry.missing;
+    if (entry.anyText || withinBounds(text, entry.bounds)) return "";
+    if (!num::readsWhole(text)) return notANumberMessage(entry.name);
+    return boundsMessage(entry.name, entry.bounds);
+}
+
+namespace {
+
+bool ownRuleBroken(const BoundedBox& entry) { return !ownRefusal(entry, entry.box->text()).empty(); }
 
 bool broken(const BoundedBox& entry) {
     return entry.applies && (ownRuleBroken(entry) || (entry.between && !entry.between().empty()));
@@ -56,10 +68,9 @@ const BoundedBox* firstBrokenRule(const std::vector<BoundedBox>& table) {
 }
 
 std::string refusalMessage(const BoundedBox& entry) {
-    if (missingText(entry)) return entry.missing;
-    if (!ownRuleBroken(entry) && entry.between) return entry.between();
-    if (!num::readsWhole(entry.box->text())) return notANumberMessage(entry.name);
-    return boundsMessage(entry.name, entry.bounds);
+    const std::string own = ownRefusal(entry, entry.box->text());
+    if (own.empty() && entry.between) return entry.between();
+    return own;
 }
 
 void showScreenAlone(plat::Desktop& desktop, plat::Form& screen, const std::function<void()>& layOut) {
@@ -102,7 +113,7 @@ bool refuseFirstBroken(plat::Desktop& desktop, const std::vector<BoundedBox>& ru
 }
 
 std::vector<BoundedBox> givenOnly(std::vector<BoundedBox> rules) {
-    for (BoundedBox& entry : rules) entry.applies = entry.applies && !entry.box->text().empty();
+    for (BoundedBox& entry : rules) entry.applies = entry.applies && !nothingGiven(entry, entry.box->text());
     return rules;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 
@@ -86,6 +87,12 @@ struct BoundedBox {
     std::function<plat::Control*()> focus = {};
 };
 
+// A box that shows nothing: empty, or blanks only (a Space pressed to clear it, a blank of
+// the input method). Every rule that asks for a missing value, and everything that tells
+// a given value from none, takes it as empty; a box of any text (a site, a wall mark)
+// holds its blanks as text.
+inline bool emptyBox(const plat::TextBox& box) { return num::blank(box.text()); }
+
 // Whether the text is one number (or empty, which reads 0) that lies within the bounds.
 bool withinBounds(const std::string& text, const Bounds& b);
 // The value a box gives where its text is one number within its bounds; none for an empty
@@ -103,6 +110,10 @@ const BoundedBox* firstOutOfBounds(const std::vector<BoundedBox>& table);
 // The first box of the table that applies and breaks any of its rules: empty where it is
 // asked for, no number, or outside its bounds.
 const BoundedBox* firstBrokenRule(const std::vector<BoundedBox>& table);
+// What the box's own rules tell a text: the message asking for it where it shows nothing,
+// the number message or its range; empty while the text keeps them. The rules between
+// boxes are not judged.
+std::string ownRefusal(const BoundedBox& box, const std::string& text);
 // What a box that firstOutOfBounds or firstBrokenRule names is told: the message asking
 // for it, the number message or its range.
 std::string refusalMessage(const BoundedBox& box);

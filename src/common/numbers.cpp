@@ -119,6 +119,8 @@ double parse(std::string_view text) {
     return valueOf(accepted);
 }
 
+bool blank(std::string_view text) { return compact(text).empty(); }
+
 bool readsWhole(std::string_view text) {
     const std::string s = compact(text);
     if (s.empty()) return true;

@@ -19,6 +19,9 @@ double parse(std::string_view text);
 // ("２４", "1 000"). A number beyond any the program holds ("1e39", "1e999") is one number
 // too, outside every range a box has.
 bool readsWhole(std::string_view text);
+// Whether a typed text holds nothing but blanks (half- or full-width), tabs and line
+// ends, or nothing at all: a box that shows nothing.
+bool blank(std::string_view text);
 // The text with every full-width digit, decimal point, sign, exponent letter, comma and
 // blank made half-width ("２．５" becomes "2.5"); every other character stays.
 std::string narrowed(std::string_view text);

@@ -44,7 +44,7 @@ bool Form3::deriveGivenFigures() {
     Program& p = program_;
     for (const FigureRow& row : Form3::figureRows()) {
         plat::TextBox& box = this->*row.box;
-        if (box.text().empty() || !row.workedOut(*this) || figureGiven(row) == true) continue;
+        if (emptyBox(box) || !row.workedOut(*this) || figureGiven(row) == true) continue;
         row.withdraw(*this);
         figureMemory_.forget(box.name());
         figuresFollow(box.name());
@@ -164,12 +164,12 @@ std::vector<BoundedBox> Form3::boundedBoxes() {
         entry.bringUp = [this] { bringToFront(); };
         // μ asked for: "直接入力" first while no way of giving it is chosen.
         if (row.empty == ConditionBox::Empty::FrictionChoice)
-            entry.focus = [this]() -> plat::Control* { return txt9.text().empty() && !opt5.value() ? &opt5 : nullptr; };
+            entry.focus = [this]() -> plat::Control* { return emptyBox(txt9) && !opt5.value() ? &opt5 : nullptr; };
         // KA asked for: the box is made the place to type it.
         if (row.empty == ConditionBox::Empty::KaChoice)
             entry.bringUp = [this] {
                 bringToFront();
-                if (!txt15.text().empty()) return;
+                if (!emptyBox(txt15)) return;
                 txt15.setBorderStyle(1);
                 opt1.setValue(true);
             };

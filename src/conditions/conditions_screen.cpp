@@ -591,7 +591,7 @@ void Form3::caseTakenBack(bool seismic) {
     // on what its formula gives, and goes with its inputs where they give it no longer.
     for (const FigureRow& row : figureRows()) {
         const plat::TextBox& box = this->*row.box;
-        if (row.followsAtOnce || box.text().empty() || !figureFollows(row)) continue;
+        if (row.followsAtOnce || emptyBox(box) || !figureFollows(row)) continue;
         figureMemory_.standsOn(box.name(), {{kGivenBy + box.name(), box.text()}}, {{box.name(), box.text()}});
     }
     figuresFollow(txt8.name());
@@ -648,10 +648,10 @@ void Form3::cmd6_Click() {
         program_.msgBox(message, plat::msg::kOk, kErrorTitle);
         moveTo(box);
     };
-    if (txt8.text().empty())
+    if (emptyBox(txt8))
         return refuse(opt_D.value() ? "せん断抵抗角を入力してください。" : "内部摩擦角を入力してください。", txt8);
     if (withdrawnFigureRefused(txt10)) return;
-    if (txt10.text().empty()) return refuse("壁背面と土との間の壁面摩擦角を入力してください。", txt10);
+    if (emptyBox(txt10)) return refuse("壁背面と土との間の壁面摩擦角を入力してください。", txt10);
     const FigureRow& ka = *figureRow(*this, txt15);
     try {
         // θk from the coefficients as the standard chosen now reads them.
@@ -713,7 +713,7 @@ void Form3::opt6_Click() {
     const FigureRow& mu = *figureRow(*this, txt9);
     // μ was not computed: the option does not claim it was.
     auto notComputed = [this] { opt6.setValue(false); };
-    if (txt11.text().empty()) {
+    if (emptyBox(txt11)) {
         notComputed();
         program_.msgBox("内部摩擦角を入力してください。", plat::msg::kOk, kErrorTitle);
         moveTo(txt11);

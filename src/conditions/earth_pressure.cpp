@@ -52,7 +52,7 @@ void Form3::MESSEIJI() {
         {txt10, "壁背面と土との間の壁面摩擦角度を入力してください。"},
     };
     for (const Required& r : required) {
-        if (!r.box.text().empty()) continue;
+        if (!emptyBox(r.box)) continue;
         program_.msgBox(r.message, plat::msg::kOk, kErrorTitle);
         moveTo(r.box);
         return;
@@ -61,7 +61,7 @@ void Form3::MESSEIJI() {
 
 bool Form3::KEISAN() {
     MESSEIJI();
-    if (txt8.text().empty() || txt9.text().empty() || txt10.text().empty()) return false;
+    if (emptyBox(txt8) || emptyBox(txt9) || emptyBox(txt10)) return false;
     return kaFormula();
 }
 
@@ -341,7 +341,7 @@ void Form3::seismicInputChanged() {
 
 bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
     const FigureRow* row = figureRow(*this, box);
-    if (!row || !row->name || !box.text().empty()) return false;
+    if (!row || !row->name || !emptyBox(box)) return false;
     const std::optional<std::string> input = withdrawnBy(figureMemory_, box.name());
     if (!input) return false;
     // The input by the name the bounds messages give it.
@@ -356,7 +356,7 @@ bool Form3::withdrawnFigureRefused(const plat::TextBox& box) {
 void Form3::keepFiguresNoLongerGiven() {
     for (const FigureRow& row : figureRows()) {
         const plat::TextBox& box = this->*row.box;
-        if (box.text().empty() || !row.workedOut(*this)) continue;
+        if (emptyBox(box) || !row.workedOut(*this)) continue;
         // Inputs that are refused are corrected first. Until then the figure rests on what
         // its formula gives: corrected to inputs that give it, it stands, as a figure
         // withdrawn on the way in one session comes back; to others, it goes with them.
@@ -390,7 +390,7 @@ std::vector<BoundedBox> Form3::figureRules(const FigureRow& row) {
     });
     for (BoundedBox& entry : rules) {
         // A coefficient left empty in the dialog is asked for by the dialog itself.
-        if (!figureReads(*this, row, entry.box)) entry.applies = entry.applies && !entry.box->text().empty();
+        if (!figureReads(*this, row, entry.box)) entry.applies = entry.applies && !emptyBox(*entry.box);
         if (row.inputRule && entry.box == &(this->*row.ruledInput))
             entry.between = [this, &row, name = entry.name] { return row.inputRule(*this, name); };
     }

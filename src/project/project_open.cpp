@@ -13,6 +13,7 @@
 #include "section/section_bounds.h"
 #include "section/section_screen.h"
 #include "stability/check_method_dialogs.h"
+#include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 #include "stability/judgement_panel.h"
 #include "stability/shear_key_dialogs.h"
@@ -41,12 +42,17 @@ private:
 };
 
 // The section results of every location whose member exists: every required spacing,
-// then every stress check.
-void sectionChain(Program& p) {
+// then every stress check. A location whose ground reaction gives it no forces is judged
+// without a design: its bar and covers stay as its lines hold them, as the program that
+// saved it had them, so that a save with nothing changed writes them back.
+void sectionChain(Program& p, const std::vector<std::string>& texts) {
     for (const CheckLocation& at : kCheckLocations)
         if (locationPresent(p, at.loc)) step([&] { p.form<Form7>().RequiredSpacing(at.loc); });
     for (const CheckLocation& at : kCheckLocations)
         if (locationPresent(p, at.loc)) step([&] { p.form<Form7>().Ouryoku(at.loc); });
+    for (const LineSource& line : lines())
+        if (line.kind == Kind::Single && p.form<Form7>().refusedRow(line.location))
+            apply(p, line, texts[line.number - 1]);
 }
 
 // The judgement panel without a stability result: none of the file's verdicts stays.
@@ -159,6 +165,16 @@ Opened notCalculated(Program& p, const std::string& path) {
     return Opened::NotCalculated;
 }
 
+// The wall has a key whose height its dialog does not hold: the judgement asked for it.
+bool keyHeightAsked(Program& p) {
+    bool asked = false;
+    step([&] {
+        const ShearKeyDialog* key = keyDialogInUse(p);
+        asked = key && emptyBox(key->txt1);
+    });
+    return asked;
+}
+
 // The design conditions' figures worked out again from the restored screens.
 void designConditions(Program& p) {
     step([&] { p.form<Form25>().Jisin(); });
@@ -208,13 +224,16 @@ Opened restoreLines(Program& p, const std::vector<std::string>& texts, const std
     bool stabilityComputed = false;
     step([&] { stabilityComputed = p.form<Form4>().GamenHyouji(); });
     // A run that cannot go on (a choice it needs that the file does not hold, a wall it
-    // cannot compute) gives nothing to count either: the stability check says why.
-    if (!stabilityComputed) return notCalculated(p, path);
+    // cannot compute) gives nothing to count either: the stability check says why. A key
+    // without its height (a road key of the earlier form, which has no lines for it) was
+    // asked for: whether the dialog was left without it or with one, the key is judged by
+    // the next stability check, as on the screens, and nothing counts before it.
+    if (!stabilityComputed || !p.hasResult() || keyHeightAsked(p)) return notCalculated(p, path);
     emptySectionResults(p);
     // A refused value of the section design takes no part in the stability result, which
     // stands; the rows wait with their bars, and the section screen computes them as soon
     // as a command of its own finds the value put right.
-    if (!broken) sectionChain(p);
+    if (!broken) sectionChain(p, texts);
 
     showScreens(p, path);
     return broken ? Opened::SectionValueRefused : Opened::Calculated;

@@ -10,6 +10,7 @@
 
 #include "common/entry_bounds.h"
 #include "common/numbers.h"
+#include "section/check_locations.h"
 #include "section/section_refusal.h"
 #include "section/section_screen.h"
 
@@ -106,19 +107,72 @@ void Form22::matchRowsToMembers() {
     for (const MemberRow& m : memberRows()) offerRow(m.name, m.box, m.unit, memberPresent(program_, m.member));
 }
 
-// A cover is a real thickness of concrete: none, or one beyond any member, is a slip. The
-// wall and slab rows are always there; the others only with their members.
+namespace {
+
+// Each member's cover as its box is judged and named.
+struct CoverBox {
+    SectionMember member;
+    plat::TextBox Form22::*box;
+    const char* name;
+    const char* missing;
+};
+const CoverBox kCoverBoxes[] = {
+    {SectionMember::Wall, &Form22::txt1, "たて壁のかぶり厚さ", "たて壁のかぶり厚さを入力してください。"},
+    {SectionMember::Slab, &Form22::txt3, "底版のかぶり厚さ", "底版のかぶり厚さを入力してください。"},
+    {SectionMember::Heel, &Form22::txt4, "かかと版のかぶり厚さ", "かかと版のかぶり厚さを入力してください。"},
+    {SectionMember::Toe, &Form22::txt5, "つま先版のかぶり厚さ", "つま先版のかぶり厚さを入力してください。"},
+    {SectionMember::Key, &Form22::txt6, "突起のかぶり厚さ", "突起のかぶり厚さを入力してください。"},
+};
+
+// A cover is a real thickness of concrete: none, or one beyond any member, is a slip.
+BoundedBox coverRule(const CoverBox& cover, plat::TextBox* box, bool applies) {
+    return {box, cover.name, bounds::kCover, applies, cover.missing};
+}
+
+}  // namespace
+
+// The wall and slab rows are always there; the others only with their members.
 std::vector<BoundedBox> Form22::boundedBoxes() {
-    auto present = [this](SectionMember member) { return memberPresent(program_, member); };
-    return {
-        {&txt1, "たて壁のかぶり厚さ", bounds::kCover, present(SectionMember::Wall), "たて壁のかぶり厚さを入力してください。"},
-        {&txt3, "底版のかぶり厚さ", bounds::kCover, present(SectionMember::Slab), "底版のかぶり厚さを入力してください。"},
-        {&txt4, "かかと版のかぶり厚さ", bounds::kCover, present(SectionMember::Heel),
-         "かかと版のかぶり厚さを入力してください。"},
-        {&txt5, "つま先版のかぶり厚さ", bounds::kCover, present(SectionMember::Toe),
-         "つま先版のかぶり厚さを入力してください。"},
-        {&txt6, "突起のかぶり厚さ", bounds::kCover, present(SectionMember::Key), "突起のかぶり厚さを入力してください。"},
-    };
+    std::vector<BoundedBox> rules;
+    for (const CoverBox& cover : kCoverBoxes)
+        rules.push_back(coverRule(cover, &(this->*cover.box), memberPresent(program_, cover.member)));
+    return rules;
+}
+
+std::vector<BoundedBox> rowCoverRules(Program& program, const std::vector<int>& locs) {
+    auto* found = static_cast<Form7*>(program.find(Form7::kName));
+    if (!found) return {};
+    Form7& sections = *found;
+    std::vector<BoundedBox> rules;
+    for (int loc : locs) {
+        const SectionMember member = checkLocationOf(loc).member;
+        if (!memberPresent(program, member)) continue;
+        const CoverBox& cover = *std::find_if(std::begin(kCoverBoxes), std::end(kCoverBoxes),
+                                              [member](const CoverBox& c) { return c.member == member; });
+        const plat::Label& caption = sections.row(loc).cover;
+        if (ownRefusal(coverRule(cover, nullptr, true), caption.caption()).empty()) continue;
+        // Named as the member's box, which the dialog opens on with the row's text in it.
+        Form22& dialog = program.form<Form22>();
+        plat::TextBox& box = dialog.*cover.box;
+        const BoundedBox own = coverRule(cover, &box, true);
+        rules.push_back({.box = &box,
+                         .name = cover.name,
+                         .bounds = {},
+                         .applies = true,
+                         .missing = nullptr,
+                         .between = [own, &caption] { return ownRefusal(own, caption.caption()); },
+                         .bringUp =
+                             [&program, &sections, &dialog, &box, &caption] {
+                                 showScreenAlone(program, sections, [&sections] { sections.layOutForWall(); });
+                                 dialog.matchRowsToMembers();
+                                 dialog.showCoversInUse();
+                                 box.setText(caption.caption());
+                                 box.selectAll();
+                                 dialog.showModal();
+                             },
+                         .anyText = true});
+    }
+    return rules;
 }
 
 void Form22::showCoversInUse() {

@@ -88,3 +88,9 @@ private:
     Program& program_;
     EntryFields fields_;
 };
+
+// The covers the rows of the locations take, as the section screen shows them beside the
+// rows: only "ＯＫ" sets them, judged as their boxes, but a file may hold one it would
+// refuse. A row whose cover breaks its member's rules is named as the member's box, and the
+// dialog opens on it with that text; a row whose cover keeps them needs no rule.
+std::vector<BoundedBox> rowCoverRules(Program& program, const std::vector<int>& locs);

@@ -20,10 +20,10 @@ void bringSectionsToFront(Program& program) {
 bool among(const std::vector<int>& locs, int loc) { return std::find(locs.begin(), locs.end(), loc) != locs.end(); }
 
 // The covers of the members of the locations, as the cover dialog holds them: one that the
-// dialog was left with empty takes the rows' covers and is not judged.
+// dialog was left with empty takes the rows' covers and is not judged. Then the rows' own.
 std::vector<BoundedBox> coverRules(Program& program, const std::vector<int>& locs) {
     auto* dialog = static_cast<Form22*>(program.find(Form22::kName));
-    if (!dialog) return {};
+    if (!dialog) return rowCoverRules(program, locs);
     Form22& covers = *dialog;
     std::vector<BoundedBox> rules = givenOnly(covers.boundedBoxes());
     for (BoundedBox& rule : rules) {
@@ -37,6 +37,7 @@ std::vector<BoundedBox> coverRules(Program& program, const std::vector<int>& loc
             covers.showModal();
         };
     }
+    appendRules(rules, rowCoverRules(program, locs));
     return rules;
 }
 
@@ -46,7 +47,7 @@ std::vector<BoundedBox> sectionBoundedBoxes(Form7& screen) {
     // An empty KA is asked for when a bar is chosen; the inertia height counts where the
     // surcharge inertia enters the upright wall, whatever the screen was last laid out for.
     return {
-        {&screen.txt_ka, "主働土圧係数", bounds::kCoefficientPositive, !screen.txt_ka.text().empty()},
+        {&screen.txt_ka, "主働土圧係数", bounds::kCoefficientPositive, !emptyBox(screen.txt_ka)},
         {&screen.txt_1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, screen.surchargeInertiaCounts()},
     };
 }

@@ -49,7 +49,7 @@ void Form7::takeOverFromDimensions() {
     dropStaleRows();
     spaceWaitingRows();
 
-    if (txt_ka.text().empty())
+    if (emptyBox(txt_ka))
         if (plat::Toolbar* toolbar = program_.mainToolbar()) button(*toolbar, ToolbarButton::Preview).enabled = false;
 }
 
@@ -107,7 +107,7 @@ std::vector<int> Form7::waitingRows() {
 // a box breaking its rules waits on: the opening named the box, and the section screen's
 // commands that read it name it again.
 bool Form7::spaceWaitingRows() {
-    if (txt_ka.text().empty() || !program_.hasResult()) return true;
+    if (emptyBox(txt_ka) || !program_.hasResult()) return true;
     const std::vector<int> waiting = waitingRows();
     computeSpacings(waiting);
     for (int loc : waiting)

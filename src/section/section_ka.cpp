@@ -118,7 +118,7 @@ void Form7::kaOpened() {
     kaKeeping_.forgetAll();
     kaPending_ = false;
     const std::string& ka = txt_ka.text();
-    if (ka.empty()) return;
+    if (emptyBox(txt_ka)) return;
     if (!handOverSound(program_)) {
         kaPending_ = true;
         return;
@@ -145,7 +145,7 @@ bool Form7::usersKa() {
 }
 
 bool Form7::keepsUsersKa() {
-    if (txt_ka.text().empty() || !usersKa()) return false;
+    if (emptyBox(txt_ka) || !usersKa()) return false;
     // Only in a way the design conditions offer.
     const KaMode given = designChoices(program_).kaMode;
     if (!opt1.value() && !(opt2.value() && given == KaMode::Computed)) return false;

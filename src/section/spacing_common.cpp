@@ -61,7 +61,7 @@ void Form7::designForces(int loc) { checkLocationOf(loc).forces(program_, loc); 
 
 bool Form7::rowEmpty(int loc) {
     Row r = row(loc);
-    bool empty = r.bars.text().empty() && r.computed.caption().empty() && r.design.text().empty();
+    bool empty = r.bars.text().empty() && r.computed.caption().empty() && emptyBox(r.design);
     for (const plat::Label* result : r.results) empty = empty && result->caption().empty();
     return empty;
 }
@@ -96,7 +96,7 @@ void Form7::coversChanged() {
     program_.dropCheck();
 
     // Without a KA no spacing can be computed: the new covers wait for the next bar choice.
-    if (txt_ka.text().empty()) return;
+    if (emptyBox(txt_ka)) return;
     std::vector<int> withBars;
     for (int loc : presentLocations())
         if (!row(loc).bars.text().empty()) withBars.push_back(loc);
@@ -186,7 +186,7 @@ void Form7::dropStaleRows() {
         const RowValues before = valuesOf(program_, loc);
         bool same = false;
         try {
-            if (!txt_ka.text().empty()) {
+            if (!emptyBox(txt_ka)) {
                 computeRequiredSpacing(loc);
                 // The same spacing, and the same judgement against the allowables now.
                 same = valuesOf(program_, loc) == before && judgementStands(loc);
@@ -205,7 +205,7 @@ void Form7::dropStaleRows() {
     // made on these rows counts again. Every result on the screen comes from a check, and
     // everything on this screen that a check depends on empties the results it touches,
     // so a grid whose every row shows its judgement is a grid that was checked.
-    if (unchanged && program_.hasResult() && !txt_ka.text().empty() && everyRowChecked() &&
+    if (unchanged && program_.hasResult() && !emptyBox(txt_ka) && everyRowChecked() &&
         !program_.checkCurrent()) {
         checkCounts();
     }
@@ -293,7 +293,7 @@ bool Form7::coverFits(int loc, float cover) {
 }
 
 bool Form7::Tyuui() {
-    if (!txt_ka.text().empty()) return true;
+    if (!emptyBox(txt_ka)) return true;
     program_.msgBox("主働土圧係数を入力してください。", plat::msg::kOk, kErrorTitle);
     txt_ka.setFocus();
     txt_ka.setSelStart(0);
@@ -304,7 +304,7 @@ void Form7::RequiredSpacing(int loc) {
     Row r = row(loc);
     // 1. Nothing is computed without a coefficient; the choice is undone.
     Tyuui();
-    if (txt_ka.text().empty()) {
+    if (emptyBox(txt_ka)) {
         r.bars.setText("");
         return;
     }

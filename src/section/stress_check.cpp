@@ -172,7 +172,7 @@ bool Form7::everyRowChecked() {
         // A refused location is checked by its refusal.
         if (refusedRow(loc)) continue;
         Row r = row(loc);
-        if (r.bars.text().empty() || r.computed.caption().empty() || r.design.text().empty()) return false;
+        if (r.bars.text().empty() || r.computed.caption().empty() || emptyBox(r.design)) return false;
         for (const plat::Label* result : r.results)
             if (result->caption().empty()) return false;
     }

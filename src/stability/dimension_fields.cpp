@@ -16,10 +16,8 @@ namespace {
 // Exactly "0" (also full-width, as a file may hold it): the user says there is no toe
 // (heel). "0.0" counts as a length.
 bool typedZero(const plat::TextBox& box) { return num::narrowed(box.text()) == "0"; }
-// Empty (blanks only among it): nothing is said yet, and nothing is decided by it.
-bool empty(const plat::TextBox& box) { return num::narrowed(box.text()).find_first_not_of(" \t") == std::string::npos; }
-// No length to offer a front soil for: the box empty or 0.
-bool noLength(const plat::TextBox& box) { return empty(box) || typedZero(box); }
+// No length to offer a front soil for: the box empty (blanks only among it) or 0.
+bool noLength(const plat::TextBox& box) { return emptyBox(box) || typedZero(box); }
 
 }  // namespace
 

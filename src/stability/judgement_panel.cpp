@@ -170,7 +170,7 @@ void Form4::showJudgement() {
         if (switches.withKey() && (building || choices.road())) {
             ShearKeyDialog& dialog = building ? static_cast<ShearKeyDialog&>(p.form<Form19>())
                                               : static_cast<ShearKeyDialog&>(p.form<Form26>());
-            if (dialog.txt1.text().empty()) {
+            if (emptyBox(dialog.txt1)) {
                 keyHeightPath();
                 return;
             }

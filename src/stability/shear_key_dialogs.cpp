@@ -145,7 +145,7 @@ ReadInput ShearKeyDialog::keyInputs() const {
             // key a calculation took.
             const std::string& text = (this->*key.box).text();
             const std::optional<float> typed = num::singleOf(text);
-            if (text.empty() || !num::readsWhole(text) || !typed) return "text " + text;
+            if (num::blank(text) || !num::readsWhole(text) || !typed) return "text " + text;
             return exactly(*typed);
         }
         return {};

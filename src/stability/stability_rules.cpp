@@ -14,7 +14,7 @@
 
 namespace {
 
-bool readsZero(const plat::TextBox& box) { return box.text().empty() || num::parse(box.text()) == 0; }
+bool readsZero(const plat::TextBox& box) { return emptyBox(box) || num::parse(box.text()) == 0; }
 
 // A heel or a toe is there or not: its length and end thickness both 0, or both more. An
 // empty box beside a part that is there is a forgotten one.
@@ -23,7 +23,7 @@ std::function<std::string()> pairRule(const plat::TextBox& self, const plat::Tex
         // A partner that is no length is named for itself first.
         if (!withinBounds(partner.text(), bounds::kLengthOrNone)) return "";
         if (readsZero(self) && readsZero(partner)) return "";
-        if (self.text().empty()) return kDimensionMissing;
+        if (emptyBox(self)) return kDimensionMissing;
         if (num::parse(self.text()) == 0) return halfGone;
         return "";
     };
@@ -90,7 +90,7 @@ std::vector<BoundedBox> dimensionRules(Program& program) {
 
 std::vector<BoundedBox> keyRules(Program& program) {
     ShearKeyDialog* key = keyDialogInUse(program);
-    if (!key || key->txt1.text().empty()) return {};
+    if (!key || emptyBox(key->txt1)) return {};
     return keyBoxRules(program, *key);
 }
 

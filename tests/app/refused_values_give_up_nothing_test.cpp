@@ -32,7 +32,7 @@ void openWall(ProgramWithMainWindow& run, const char* id) {
 }
 
 // Texts that give no value a box accepts.
-const char* const kRefused[] = {"", "abc", "-5", "1e39"};
+const char* const kRefused[] = {"", " ", "　", "abc", "-5", "1e39"};
 
 // From the section screen back to the dimensions.
 void backToDimensions(Program& p) { p.form<Form7>().cmd3.press(); }

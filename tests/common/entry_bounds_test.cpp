@@ -86,6 +86,31 @@ TEST(EntryBounds, TheRefusalSaysWhichRuleTheBoxBroke) {
     EXPECT_EQ(firstOutOfBounds({{&box, "土の粘着力", bounds::kPressureOrNone}}), nullptr);
 }
 
+// Blanks only, half- or full-width or tabs, show nothing: a number's box of them is asked
+// for as the empty box is, and an earlier screen's is passed by as an empty one. A box of
+// any text (a wall mark) keeps its blanks as text.
+TEST(EntryBounds, ABoxOfBlanksIsAnEmptyBox) {
+    ScriptedServices services;
+    TestDesktop desktop(services);
+    TestForm& f = desktop.form<TestForm>();
+    const BoundedBox number{&f.t1, "背面の上載荷重", bounds::kPressureOrNone, true, "上載荷重を入力してください。"};
+    const BoundedBox mark{.box = &f.t2, .name = "", .bounds = {}, .missing = "擁壁の記号を入力してください。",
+                          .anyText = true};
+    for (const char* blanks : {" ", "  ", "\u3000", "\t", " \u3000 "}) {
+        f.t1.setText(blanks);
+        f.t2.setText(blanks);
+        EXPECT_TRUE(emptyBox(f.t1)) << blanks;
+        EXPECT_NE(firstBrokenRule({number}), nullptr) << blanks;
+        EXPECT_EQ(refusalMessage(number), "上載荷重を入力してください。") << blanks;
+        EXPECT_EQ(firstBrokenRule(givenOnly({number})), nullptr) << blanks;
+        EXPECT_EQ(firstBrokenRule({mark}), nullptr) << blanks;
+    }
+    for (const char* text : {"0", " 0 ", "\u3000a"}) {
+        f.t1.setText(text);
+        EXPECT_FALSE(emptyBox(f.t1)) << text;
+    }
+}
+
 // The one check: the first box in the table that breaks a rule is named once, brought up
 // and given the focus with its text selected. A box's own rule speaks before a rule
 // between boxes; a box that takes no part is passed by, and so is an earlier screen's

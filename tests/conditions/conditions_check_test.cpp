@@ -250,12 +250,17 @@ TEST_F(ConditionsCheck, ACohesionTypedChoosesToConsiderIt) {
     EXPECT_EQ(prog.foundationCohesion, 12.0f);
 }
 
-TEST_F(ConditionsCheck, ABlankIsTextThatReadsAsZero) {
-    fillAll();
-    f().txt14.setText(" ");  // a blank is text: no cohesion
-    f().cmd3.press();
-    EXPECT_TRUE(svc.messages.empty());
-    EXPECT_TRUE(prog.form<Form23>().visible());
+// Blanks only, half- or full-width, are a box that shows nothing: asked for as the empty box.
+TEST_F(ConditionsCheck, BlanksAreAnEmptyBox) {
+    for (const char* blanks : {" ", "  ", "\u3000", "\t"}) {
+        fillAll();
+        f().txt14.setText(blanks);
+        svc.clear();
+        f().cmd3.press();
+        EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"土の粘着力を入力してください。"}) << blanks;
+        EXPECT_TRUE(focused(f().txt14)) << blanks;
+        EXPECT_FALSE(prog.isLoaded("Form23") && prog.form<Form23>().visible()) << blanks;
+    }
 }
 
 // A box whose text is more than one number is named, its text selected, whatever number

@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         Form21Case{"NoCohesion", {"opt10", "opt6"}, 0, false, "", nullptr, 0},
         Form21Case{"HeightWithUnit", {"opt3", "opt5", "opt8"}, 10, true, "2.5m", kHeightNoNumber, 0},
         Form21Case{"Height", {"opt3", "opt5", "opt8"}, 10, true, "2.5", nullptr, 2.5f},
-        Form21Case{"BlankHeightReadsZero", {"opt2", "opt5"}, 0, true, " ", nullptr, 0}),
+        Form21Case{"BlankHeightIsAskedFor", {"opt2", "opt5"}, 0, true, " ", kNoHeight, 0},
+        Form21Case{"FullWidthBlankHeightIsAskedFor", {"opt2", "opt5"}, 0, true, "\u3000", kNoHeight, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without the inertia the height takes no part: whatever its box holds (a file may leave

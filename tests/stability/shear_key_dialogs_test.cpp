@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "txt3"},
                       CalcCase{"PositionThatIsNoNumber", "0.4", "1,2", "0.4", "突起の位置は数値で入力してください。", "txt2"},
                       CalcCase{"ZeroWidth", "0.4", "1.2", "0", "突起の巾は0.01以上1000m以下で入力してください。", "txt3"},
-                      CalcCase{"BlankIsFilled", " ", " ", "0.4", nullptr, ""},
+                      CalcCase{"BlankHeightIsAskedFor", " ", " ", "0.4", "突起の高さを入力してください。", "txt1"},
+                      CalcCase{"BlankPositionIsAskedFor", "0.4", "\u3000 ", "0.4", "突起の位置を入力してください。", "txt2"},
                       CalcCase{"All", "0.4", "1.2", "0.4", nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

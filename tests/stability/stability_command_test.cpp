@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Left to right across the figure's top row: the rear wall's inner batter first.
         RefusalCase{"TopRowInFigureOrder", [](Program&, Form4& f) { empty(f, "txt10"); empty(f, "txt9"); },
                     "寸法を入力してください。", "txt10"},
-        RefusalCase{"BlankCountsAsText", [](Program&, Form4& f) { f.txt8.setText(" "); empty(f, "txt17"); },
-                    "寸法を入力してください。", "txt17"},
+        RefusalCase{"BlankIsAnEmptyBox", [](Program&, Form4& f) { f.txt8.setText(" "); empty(f, "txt17"); },
+                    "寸法を入力してください。", "txt8"},
         RefusalCase{"CentralFillDepth", [](Program&, Form4& f) { empty(f, "txt20"); }, "寸法を入力してください。",
                     "txt20"},
         RefusalCase{"BackSurcharge", [](Program&, Form4& f) { empty(f, "txt21"); empty(f, "txt22"); },
