@@ -119,7 +119,16 @@ void Form7::rowChanged(int loc, const std::string& by) {
     rowKeeping_.givenUp(thing, std::move(back), Basis{{thing, ""}}, by);
 }
 
-void Form7::keyChanged() { rowChanged(CheckLocation::kKey, "key"); }
+void Form7::keyChanged() {
+    // A row waiting with its bar for a value put right keeps waiting.
+    if (waitingRow(CheckLocation::kKey)) return;
+    rowChanged(CheckLocation::kKey, "key");
+}
+
+bool Form7::waitingRow(int loc) {
+    const Row r = row(loc);
+    return !refusedRow(loc) && !r.bars.text().empty() && r.computed.caption().empty();
+}
 
 bool Form7::giveBackKeptRows() {
     bool given = false;
@@ -130,9 +139,7 @@ bool Form7::giveBackKeptRows() {
 
 void Form7::uprightWallChanged() {
     for (int loc : {CheckLocation::kWallMiddle, CheckLocation::kWallFixed}) {
-        const Row r = row(loc);
-        const bool waiting = !refusedRow(loc) && !r.bars.text().empty() && r.computed.caption().empty();
-        if (waiting) continue;
+        if (waitingRow(loc)) continue;
         // Typed back to what it was worked out with, it stands.
         if (rowKeeping_.stands(rowThing(loc), rowInputs())) continue;
         rowChanged(loc, "upright wall");

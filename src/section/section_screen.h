@@ -207,6 +207,8 @@ public:
     // while the row was left empty (giveBackKeptRows); the hand-over then keeps it where it
     // comes out the same.
     void keyChanged();
+    // A row with its bar chosen and its spacing not yet worked out (a value it needs refused).
+    bool waitingRow(int loc);
     // Every kept row whose inputs hold again while it was left empty comes back; true when
     // one did. The hand-over's comparison is to follow.
     bool giveBackKeptRows();
