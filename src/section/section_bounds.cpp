@@ -44,11 +44,13 @@ std::vector<BoundedBox> coverRules(Program& program, const std::vector<int>& loc
 }  // namespace
 
 std::vector<BoundedBox> sectionBoundedBoxes(Form7& screen) {
-    // An empty KA is asked for when a bar is chosen; the inertia height counts where the
-    // surcharge inertia enters the upright wall, whatever the screen was last laid out for.
+    // An empty KA is asked for when a bar is chosen; the inertia height counts, and is
+    // asked for, where the surcharge inertia enters the upright wall, whatever the screen
+    // was last laid out for.
     return {
         {&screen.txt_ka, "主働土圧係数", bounds::kCoefficientPositive, !emptyBox(screen.txt_ka)},
-        {&screen.txt_1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, screen.surchargeInertiaCounts()},
+        {&screen.txt_1, "上載荷重の慣性力の作用位置", bounds::kLengthOrNone, screen.surchargeInertiaCounts(),
+         "上載荷重の慣性力の作用位置を入力して下さい。"},
     };
 }
 

@@ -55,8 +55,26 @@ void Form7::enableHeightField(bool on) {
     for (plat::Control* c : std::initializer_list<plat::Control*>{&txt_1, &lbl_1, &lbl_2}) c->setEnabled(on);
 }
 
+const kept::Names& Form7::inertiaHeightInput() {
+    static const kept::Names kHeight = {"Form7.txt_1"};
+    return kHeight;
+}
+
+void Form7::inertiaHeightAway() {
+    // A project being read sets the box as the file has it.
+    if (program_.readingProjectLines) return txt_1.setText("");
+    kept::giveUp(program_, kInertiaHeight, inertiaHeightInput(), [this] { txt_1.setText(""); });
+}
+
+void Form7::inertiaHeightBack() {
+    if (!program_.readingProjectLines) kept::takeBack(program_, kInertiaHeight);
+}
+
 void Form7::chk_1_Click() {
-    if (chk_1.value() != 1) txt_1.setText("");
+    if (chk_1.value() != 1)
+        inertiaHeightAway();
+    else if (surchargeInertiaCounts())
+        inertiaHeightBack();
     enableHeightField(chk_1.value() == 1);
     // The upright wall's rows were computed with the other setting: choose again.
     stale_.changed(chk_1);

@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
+#include "section/section_bounds.h"
 #include "section/section_refusal.h"
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
@@ -30,12 +31,15 @@ void Form7::takeOverFromDimensions() {
     show();
     canvas().clear();
 
-    // A height of the surcharge inertia that cannot be typed here is gone, and so are the
-    // section values of a member the wall does not have.
+    // A height of the surcharge inertia that cannot be typed here is put away for the case
+    // and method that count it, and comes back with them; the section values of a member
+    // the wall does not have are gone.
     const DesignChoices choices = designChoices(program_);
     const bool heightTyped = choices.withHeights() && chk_1.value() == 1;
-    if (choices.normal() || (choices.seismic() && choices.seismicMethod != SeismicMethod::None && !heightTyped))
-        txt_1.setText("");
+    if (heightTyped)
+        inertiaHeightBack();
+    else if (choices.normal() || (choices.seismic() && choices.seismicMethod != SeismicMethod::None))
+        inertiaHeightAway();
     for (const Row& r : rows())
         if (!memberPresent(program_, r.member)) program_.clearLocation(r.loc);
     layOutForWall();
@@ -48,6 +52,13 @@ void Form7::takeOverFromDimensions() {
     giveBackKeptRows();
     dropStaleRows();
     spaceWaitingRows();
+    // Where the inertia counts, a height that is missing or refused is asked for: no row
+    // of the upright wall is worked out without it.
+    if (heightTyped) {
+        std::vector<BoundedBox> height = sectionBoundedBoxes(*this);
+        height.erase(height.begin());
+        refuseFirstBroken(program_, height);
+    }
 
     if (emptyBox(txt_ka))
         if (plat::Toolbar* toolbar = program_.mainToolbar()) button(*toolbar, ToolbarButton::Preview).enabled = false;

@@ -8,6 +8,7 @@
 #include "common/entry_bounds.h"
 #include "common/entry_field.h"
 #include "section/check_locations.h"
+#include "common/kept_controls.h"
 #include "common/program.h"
 #include "conditions/design_choices.h"
 #include "common/fixed_drawing.h"
@@ -279,6 +280,13 @@ public:
     void chk_1_Click();
     // The height of the surcharge inertia and its captions, open to typing or greyed.
     void enableHeightField(bool on);
+    // The height of the surcharge inertia belongs to the seismic input: the tick taken
+    // away, or a case or method that does not count it, empties it and keeps it
+    // (common/kept_controls.h); ticked again where it counts, it comes back.
+    static constexpr const char* kInertiaHeight = "height of the section's surcharge inertia";
+    static const kept::Names& inertiaHeightInput();
+    void inertiaHeightAway();
+    void inertiaHeightBack();
     // Whether the surcharge-inertia tick counts (see the free function below).
     bool surchargeInertiaCounts();
     // The height of the surcharge inertia as the upright wall takes it: the box's while the

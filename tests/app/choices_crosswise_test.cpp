@@ -258,21 +258,40 @@ INSTANTIATE_TEST_SUITE_P(Opened, ChoicesCrosswise, ::testing::ValuesIn(kOpenedPa
 });
 
 }  // namespace
+
 namespace {
-TEST_F(ChoicesCrosswise, DebugSingle) {
-    ProgramWithMainWindow run;
-    Pair pair{kLoadCase, kBuildingStandard, true, true, true, "C05"};
-    finish(run, pair);
-    Form3& c = run.prog.form<Form3>();
-    auto show = [&](const char* step) {
-        std::cerr << step << ": txt10=" << c.txt10.text() << " txt15=" << c.txt15.text() << " opt1=" << c.opt1.value() << " opt2=" << c.opt2.value() << " Kh=" << run.prog.seismicKh << "\n";
-        for (auto& m : run.svc.messageTexts()) std::cerr << "  msg " << m << "\n";
-        run.svc.messages.clear();
+
+// The section's surcharge inertia ticked at 4.8 on a road seismic wall: a look at the
+// section screen in the normal case puts its height away with the case, and the seismic
+// case chosen again gives it back with its tick. The rows that the normal case's look
+// designed anew are designed again, and come out as before.
+TEST_F(ChoicesCrosswise, TheSectionInertiaHeightComesBackWithItsCase) {
+    auto finishWithInertia = [](ProgramWithMainWindow& run) {
+        fixture::WallEntry entry = roadWall();
+        entry.surchargeInertiaHeight = "4.8";
+        fixture::enterWall(run.prog, entry);
+        bothCases(run.prog, run.svc, true);
+        run.svc.clear();
+        ASSERT_TRUE(run.prog.checkCurrent());
     };
-    show("opened");
-    away(run, kLoadCase); show("case away");
-    away(run, kBuildingStandard); show("standard away");
-    back(run, kLoadCase); show("case back");
-    back(run, kBuildingStandard); show("standard back");
+    ProgramWithMainWindow fresh, run;
+    finishWithInertia(fresh);
+    finishWithInertia(run);
+    Form7& s = run.prog.form<Form7>();
+    ASSERT_EQ(s.txt_1.text(), "4.8");
+    away(run, kLoadCase);
+    fixture::onToTheSections(run.prog);
+    EXPECT_EQ(s.txt_1.text(), "");
+    EXPECT_FALSE(s.chk_1.visible());
+    back(run, kLoadCase);
+    fixture::onToTheSections(run.prog);
+    EXPECT_EQ(s.chk_1.value(), 1);
+    EXPECT_EQ(s.txt_1.text(), "4.8");
+    fixture::chooseBars(run.prog);
+    fixture::checkSections(run.prog);
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(run.prog.checkCurrent());
+    expectShownAndPrintedAsFresh(run, fresh);
 }
-}
+
+}  // namespace

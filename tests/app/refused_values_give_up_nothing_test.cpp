@@ -178,10 +178,48 @@ TEST_F(RefusedValues, ASectionInertiaHeightRefusedCountsNoRow) {
         EXPECT_EQ(s.cbo2.text(), "");
         EXPECT_FALSE(run.prog.checkCurrent());
         EXPECT_FALSE(saved(run, path("refused.ywd")));
+        // 応力度計算 names the height, and works nothing out.
         run.svc.clear();
         s.cmd1.press();
+        ASSERT_EQ(run.svc.messages.size(), 1u);
+        EXPECT_NE(run.svc.messages[0].text.find("上載荷重の慣性力の作用位置"), std::string::npos);
+        EXPECT_TRUE(s.txt_1.hasFocus());
+        EXPECT_EQ(s.lbl4.caption(), "");
         EXPECT_FALSE(run.prog.checkCurrent());
         typeInto(s.txt_1, typed);
+        EXPECT_TRUE(run.prog.checkCurrent());
+        expectShownAndPrintedAsFresh(run, fresh);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// C05 saved with its section inertia ticked and no height (or one of blanks): opening names
+// the height, nothing counts or is saved; the height typed, the wall ends as saved.
+TEST_F(RefusedValues, AFileTickedWithoutItsSectionInertiaHeightOpensWithItNamed) {
+    ProgramWithMainWindow fresh;
+    openWall(fresh, "C05");
+    for (const char* text : {"", " "}) {
+        SCOPED_TRACE(std::string("line of the height \"") + text + "\"");
+        std::vector<std::string> lines = linesOf(wall("C05"));
+        const auto at = static_cast<std::size_t>(fixture::fileLine("Form7", "txt_1") - 1);
+        ASSERT_EQ(lines[at], "3.0");
+        lines[at] = text;
+        const std::string file = craft(lines, "no-height.ywd");
+        ProgramWithMainWindow run;
+        snapshot::openThroughMenu(run.prog, run.svc, file);
+        ASSERT_EQ(run.svc.messages.size(), 1u);
+        EXPECT_EQ(run.svc.messages[0].text, "上載荷重の慣性力の作用位置を入力して下さい。");
+        Form7& s = run.prog.form<Form7>();
+        EXPECT_TRUE(s.txt_1.hasFocus());
+        EXPECT_FALSE(run.prog.checkCurrent());
+        EXPECT_FALSE(saved(run, path("refused.ywd")));
+        typeInto(s.txt_1, "3.0");
+        run.svc.clear();
+        s.cmd1.press();
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
         EXPECT_TRUE(run.prog.checkCurrent());
         expectShownAndPrintedAsFresh(run, fresh);
     }

@@ -226,15 +226,18 @@ TEST_F(OpenedSpacingRules, CoverOkComputesTheRowsItCanAndNamesTheBoxThatHoldsThe
 
 // A refused inertia height opened from a file, and the wall taken back to its dimensions and
 // on to the section screen: the hand-over computes the rows that do not read the height, as
-// the program that saved the wall has them; the upright wall's wait, and the stress check
-// names the height.
+// the program that saved the wall has them, and names the height; the upright wall's rows
+// wait, and the stress check names the height again.
 TEST_F(OpenedSpacingRules, TheHandOverLeavesTheRowsOfARefusedBoxWaiting) {
     Fresh run;
     openWith(run, "Form7", "txt_1", "2,8");
     Form7& s = run.prog.form<Form7>();
     s.cmd3.press();                       // < 寸法の変更
+    run.svc.clear();
     run.prog.form<Form4>().cmd1.press();  // 断面計算 >
-    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"上載荷重の慣性力の作用位置は数値で入力してください。"});
+    EXPECT_TRUE(s.txt_1.hasFocus());
+    run.svc.clear();
     EXPECT_EQ(s.txt_1.text(), "2,8");
     for (int loc : {1, 2}) EXPECT_EQ(s.row(loc).computed.caption(), "") << loc;
     for (int loc : {5, 6, 7, 8, 9, 10}) {
