@@ -31,6 +31,9 @@ std::string rowThing(int loc) { return "row " + std::to_string(loc); }
 
 std::string number(std::optional<float> value) { return value ? exactly(*value) : "none"; }
 
+// Whether the surcharge inertia counts, written alike in a row's basis and as read now.
+std::string inertiaCounts(bool counts) { return counts ? "1" : "0"; }
+
 // Every row together, with the way the coefficient was given.
 constexpr const char* kGrid = "grid";
 constexpr const char* kWay = "way of giving KA";
@@ -59,7 +62,7 @@ ReadInput Form7::rowInputs() {
         };
         const std::vector<BoundedBox> rules = sectionBoundedBoxes(*this);
         if (input == kKa) return given(rules[0]);
-        if (input == kInertia) return inertia ? "1" : "0";
+        if (input == kInertia) return inertiaCounts(inertia);
         if (input == kHeight) return inertia ? given(rules[1]) : exactly(0);
         return {};
     };
@@ -71,7 +74,7 @@ Basis Form7::designedWith(int loc) {
         for (const KeyBox& key : keyBoxes()) basis[key.name] = exactly(program_.*key.number);
     if (uprightWall(loc)) {
         basis[kKa] = exactly(program_.activeCoefficientSection);
-        basis[kInertia] = surchargeInertiaCounts() ? "1" : "0";
+        basis[kInertia] = inertiaCounts(surchargeInertiaCounts());
         basis[kHeight] = exactly(program_.sectionSurchargeInertiaHeight);
     }
     return basis;

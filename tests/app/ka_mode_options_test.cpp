@@ -64,7 +64,7 @@ TEST(KaModeOptions, ComputedChosenOnTheConditionsWorksTheFigureOutAsItsButton) {
     fixture::chooseBars(button.prog);
     fixture::checkSections(button.prog);
     const std::vector<std::string> report = snapshot::printedReport(button.prog, button.svc);
-    ASSERT_TRUE(printed(report, "=" + std::string(kCoulomb)));
+    ASSERT_TRUE(printed(report, std::string("=") + kCoulomb));
     ASSERT_FALSE(printed(report, "=0.330"));
     ASSERT_TRUE(printed(report, "クーロンの土圧式による。"));
 

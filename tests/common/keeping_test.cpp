@@ -15,6 +15,7 @@ struct Inputs {
     ReadInput now() {
         return [this](const std::string& input) { return held[input]; };
     }
+    void set(const std::string& input, const std::string& value) { held[input] = value; }
 };
 
 struct Scene {
@@ -25,7 +26,7 @@ struct Scene {
     Scene() { keeping.standsOn("thing", {{"a", "1"}, {"b", "2"}}, {{"p", "shown"}}); }
     // A change of `by` empties the place and gives the thing up.
     void giveUp(const std::string& by) {
-        in.held["p"] = "";
+        in.set("p", "");
         keeping.givenUp("thing", [this] { ++givenBack; }, Basis{{"p", ""}}, by);
     }
 };
@@ -33,10 +34,10 @@ struct Scene {
 TEST(Keeping, AThingStandsWhileItsBasisAndPlaceHold) {
     Scene s;
     EXPECT_TRUE(s.keeping.stands("thing", s.in.now()));
-    s.in.held["a"] = "3";
+    s.in.set("a", "3");
     EXPECT_FALSE(s.keeping.stands("thing", s.in.now()));
-    s.in.held["a"] = "1";
-    s.in.held["p"] = "typed";
+    s.in.set("a", "1");
+    s.in.set("p", "typed");
     EXPECT_FALSE(s.keeping.stands("thing", s.in.now())) << "its place shows something else";
     EXPECT_FALSE(s.keeping.stands("unknown", s.in.now()));
 }
@@ -58,10 +59,10 @@ TEST(Keeping, AThingGivenUpComesBackOnlyWhenItsBasisAndPlaceHoldAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scene s;
-        s.in.held["a"] = "3";
+        s.in.set("a", "3");
         s.giveUp("a");
         EXPECT_EQ(s.keeping.givenUpBy("thing"), "a");
-        for (const auto& [input, value] : c.held) s.in.held[input] = value;
+        for (const auto& [input, value] : c.held) s.in.set(input, value);
         EXPECT_EQ(s.keeping.giveBack("thing", s.in.now()), c.comesBack);
         EXPECT_EQ(s.givenBack, c.comesBack ? 1 : 0);
         EXPECT_EQ(s.keeping.isGivenUp("thing"), !c.comesBack);
@@ -73,12 +74,12 @@ TEST(Keeping, AThingGivenUpComesBackOnlyWhenItsBasisAndPlaceHoldAgain) {
 
 TEST(Keeping, WhatTheFirstChangeGaveUpIsWhatComesBack) {
     Scene s;
-    s.in.held["a"] = "3";
+    s.in.set("a", "3");
     s.giveUp("a");
     int second = 0;
     s.keeping.givenUp("thing", [&] { ++second; }, Basis{{"p", ""}}, "b");
     EXPECT_EQ(s.keeping.givenUpBy("thing"), "a");
-    s.in.held["a"] = "1";
+    s.in.set("a", "1");
     EXPECT_TRUE(s.keeping.giveBack("thing", s.in.now()));
     EXPECT_EQ(s.givenBack, 1);
     EXPECT_EQ(second, 0);
@@ -88,10 +89,10 @@ TEST(Keeping, WhatTheFirstChangeGaveUpIsWhatComesBack) {
 // back to its text).
 TEST(Keeping, ByDefaultItsPlaceIsThePlaceItStoodIn) {
     Scene s;
-    s.in.held["p"] = "typed";
+    s.in.set("p", "typed");
     s.keeping.givenUp("thing", [&] { ++s.givenBack; }, std::nullopt, "p");
     EXPECT_FALSE(s.keeping.giveBack("thing", s.in.now()));
-    s.in.held["p"] = "shown";
+    s.in.set("p", "shown");
     EXPECT_TRUE(s.keeping.giveBack("thing", s.in.now()));
     EXPECT_TRUE(s.keeping.stands("thing", s.in.now())) << "it stands in its place again";
 }

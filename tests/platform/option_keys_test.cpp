@@ -103,7 +103,9 @@ TEST_F(OptionKeys, ArrowsMoveToTheNeighbourThatCanTakeTheFocusAndClickIt) {
         EXPECT_TRUE(from.arrowKey(c.arrow)) << "an option keeps its arrow keys";
         EXPECT_EQ(f.activeControl()->name(), c.to);
         EXPECT_EQ(f.log, c.events);
-        EXPECT_EQ(f.selected(), inFrame ? c.to + std::string("x") : "d" + std::string(c.to));
+        // The frame's choice, then the form's.
+        const std::string frameChoice = inFrame ? c.to : "d", formChoice = inFrame ? "x" : c.to;
+        EXPECT_EQ(f.selected(), frameChoice + formChoice);
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +26,7 @@
 #include "section/section_screen.h"
 #include "stability/dimension_screen.h"
 #include "stability/shear_key_dialogs.h"
+#include "qt/awaited_window.h"
 #include "qt/desktop_program.h"
 #include "support/fixture_walls.h"
 #include "support/scripted_services.h"
@@ -88,22 +88,20 @@ void typeWords(QWidget* w, const char* chars) {
 // greyed.
 bool chooseFromMenu(QLineEdit* w, const char* caption) {
     bool enabled = false;
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        shown = true;
-        for (QAction* action : menu->actions()) {
-            if (action->text() != QString::fromUtf8(caption)) continue;
-            enabled = action->isEnabled();
-            if (enabled) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        }
-        if (menu->isVisible()) menu->close();
-    });
+    const awaited::Window edit(
+        "the edit menu", [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+        awaited::Until::Shown, [&](QWidget& shown) {
+            auto& menu = static_cast<QMenu&>(shown);
+            for (QAction* action : menu.actions()) {
+                if (action->text() != QString::fromUtf8(caption)) continue;
+                enabled = action->isEnabled();
+                if (enabled) QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+            }
+            if (menu.isVisible()) menu.close();
+        });
     const QPoint at = w->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QApplication::sendEvent(w, &event);
-    EXPECT_TRUE(shown) << "the edit menu opened";
     return enabled;
 }
 

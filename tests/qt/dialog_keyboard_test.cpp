@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -28,6 +27,7 @@
 #include "conditions/note_window.h"
 #include "platform/qt/desktop_view.h"
 #include "platform/qt/qt_services.h"
+#include "qt/awaited_window.h"
 #include "qt/desktop_program.h"
 #include "qt/keyboard_checks.h"
 #include "report/print_range_dialog.h"
@@ -52,21 +52,6 @@ const char* wayName(Way way) {
     return "";
 }
 
-// Runs `act` once, inside the modal loop of the dialog `find` names, as soon as that dialog
-// has the keyboard.
-void whenItHasTheKeyboard(std::function<QWidget*()> find, std::function<void(QWidget&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, find, act] {
-        QWidget* dialog = find();
-        if (!dialog || !dialog->isVisible() || QGuiApplication::focusWindow() != dialog->windowHandle()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(*dialog);
-    });
-    timer->start();
-}
-
 // The wall with heel, toe and key, every result current, on the section screen; the
 // dialogs then shown for real: the program's in Qt's modal loop, Qt's own as Qt shows them.
 class DialogKeyboard : public ::testing::Test, protected DesktopProgram {
@@ -85,6 +70,17 @@ protected:
     QWidget* dialogNamed(const char* name) {
         plat::Form* f = program.find(name);
         return f ? view.windowOf(*f) : nullptr;
+    }
+    // Runs `act` once, inside the modal loop of the window `find` gives, as soon as that
+    // window has the keyboard; one that has not by the deadline fails the test, named.
+    awaited::Window whenItHasTheKeyboard(std::string name, std::function<QWidget*()> find,
+                                         std::function<void(QWidget&)> act) {
+        return awaited::Window(std::move(name), std::move(find), awaited::Until::WithTheKeyboard, std::move(act),
+                               &view);
+    }
+    awaited::Window whenItHasTheKeyboard(const char* dialog, std::function<void(QWidget&)> act) {
+        return whenItHasTheKeyboard(std::string("the dialog ") + dialog,
+                                    [this, dialog] { return dialogNamed(dialog); }, std::move(act));
     }
     // A command of the program, as a click or a key runs it.
     void run(const std::function<void()>& command) {
@@ -166,11 +162,10 @@ TEST_F(DialogKeyboard, EachDialogOfTheProgramClosedEachWay) {
             // The covers from the section screen; the others from the dimension screen.
             if (d.name != std::string(Form22::kName) && program.activeChild() != &program.form<Form4>())
                 run([this] { program.form<Form7>().cmd3.press(); });
-            whenItHasTheKeyboard([this, &d] { return dialogNamed(d.name); },
-                                 [this, &d, way](QWidget& window) {
-                                     plat::Form& f = *program.find(d.name);
-                                     close(window, d.ok(f), d.cancel ? d.cancel(f) : nullptr, way);
-                                 });
+            const awaited::Window dialog = whenItHasTheKeyboard(d.name, [this, &d, way](QWidget& window) {
+                plat::Form& f = *program.find(d.name);
+                close(window, d.ok(f), d.cancel ? d.cancel(f) : nullptr, way);
+            });
             plat::CommandButton& opener = d.opener(program);
             QTest::mouseClick(view.widgetOf(opener), Qt::LeftButton);
             settle();
@@ -192,29 +187,29 @@ TEST_F(DialogKeyboard, ThePrintRangeAndThePrinterDialogClosedEachWay) {
     ASSERT_TRUE(dir.isValid());
     qt.printer().setOutputFormat(QPrinter::PdfFormat);
     auto closeRange = [this](Way way) {
-        whenItHasTheKeyboard([this] { return dialogNamed(Form15::kName); }, [this, way](QWidget& window) {
+        return whenItHasTheKeyboard(Form15::kName, [this, way](QWidget& window) {
             auto& range = static_cast<Form15&>(*program.find(Form15::kName));
             if (way == Way::Ok) view.dispatch([&range] { range.opt2.userClick(); });
             close(window, &range.cmd1, &range.cmd2, way);
         });
     };
     for (Way way : {Way::Cancel, Way::Esc, Way::CloseBox}) {
-        closeRange(way);
+        const awaited::Window range = closeRange(way);
         run([this] { program.form<MDIForm1>().Men_FPrn_Click(); });
         expectBackOnScreen(std::string("print range by ") + wayName(way));
     }
     for (Way way : kWays) {
         const QString pdf = dir.filePath(QString::fromUtf8(wayName(way)) + QStringLiteral(".pdf"));
         qt.printer().setOutputFileName(pdf);
-        closeRange(Way::Ok);
-        whenItHasTheKeyboard([] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); },
-                             [way](QWidget& w) {
-                                 auto& dialog = static_cast<QPrintDialog&>(w);
-                                 auto* buttons = dialog.findChild<QDialogButtonBox*>();
-                                 ASSERT_NE(buttons, nullptr);
-                                 closeQt(dialog, buttons->button(QDialogButtonBox::Ok),
-                                         buttons->button(QDialogButtonBox::Cancel), way);
-                             });
+        const awaited::Window range = closeRange(Way::Ok);
+        const awaited::Window printer = whenItHasTheKeyboard(
+            "the printer dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); },
+            [way](QWidget& w) {
+                auto& dialog = static_cast<QPrintDialog&>(w);
+                auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                closeQt(dialog, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel), way);
+            });
         run([this] { program.form<MDIForm1>().Men_FPrn_Click(); });
         EXPECT_EQ(QFileInfo::exists(pdf), way == Way::Ok) << wayName(way);
         expectBackOnScreen(std::string("printer dialog by ") + wayName(way));
@@ -224,7 +219,7 @@ TEST_F(DialogKeyboard, ThePrintRangeAndThePrinterDialogClosedEachWay) {
 // The About box from the Help menu, closed by its ＯＫ, Esc and its close box.
 TEST_F(DialogKeyboard, TheAboutBoxClosedEachWay) {
     for (Way way : {Way::Ok, Way::Esc, Way::CloseBox}) {
-        whenItHasTheKeyboard([this] { return dialogNamed(Form13::kName); }, [this, way](QWidget& window) {
+        const awaited::Window about = whenItHasTheKeyboard(Form13::kName, [this, way](QWidget& window) {
             close(window, &static_cast<Form13&>(*program.find(Form13::kName)).cmd1, nullptr, way);
         });
         run([this] { program.form<MDIForm1>().Men_FVer_Click(); });
@@ -236,13 +231,14 @@ TEST_F(DialogKeyboard, TheAboutBoxClosedEachWay) {
 // The file dialog of 開く, left without a file each way.
 TEST_F(DialogKeyboard, TheFileDialogLeftEachWay) {
     for (Way way : {Way::Cancel, Way::Esc, Way::CloseBox}) {
-        whenItHasTheKeyboard([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                             [way](QWidget& w) {
-                                 auto& dialog = static_cast<QFileDialog&>(w);
-                                 auto* buttons = dialog.findChild<QDialogButtonBox*>();
-                                 ASSERT_NE(buttons, nullptr);
-                                 closeQt(dialog, nullptr, buttons->button(QDialogButtonBox::Cancel), way);
-                             });
+        const awaited::Window file = whenItHasTheKeyboard(
+            "the file dialog", [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+            [way](QWidget& w) {
+                auto& dialog = static_cast<QFileDialog&>(w);
+                auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                closeQt(dialog, nullptr, buttons->button(QDialogButtonBox::Cancel), way);
+            });
         run([this] { program.form<MDIForm1>().FileOpen(); });
         expectBackOnScreen(std::string("file dialog by ") + wayName(way));
     }
@@ -252,10 +248,11 @@ TEST_F(DialogKeyboard, TheFileDialogLeftEachWay) {
 // window: ＯＫ of the print range with no range chosen, answered by Enter or Esc.
 TEST_F(DialogKeyboard, AMessageBoxOverADialogGivesTheKeyboardBackToIt) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        whenItHasTheKeyboard([this] { return dialogNamed(Form15::kName); }, [this, key](QWidget& window) {
+        const awaited::Window range = whenItHasTheKeyboard(Form15::kName, [this, key](QWidget& window) {
             auto& range = static_cast<Form15&>(*program.find(Form15::kName));
-            whenItHasTheKeyboard([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                                 [key](QWidget&) { QTest::keyClick(QGuiApplication::focusWindow(), key); });
+            const awaited::Window message = whenItHasTheKeyboard(
+                "the message box", [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                [key](QWidget&) { QTest::keyClick(QGuiApplication::focusWindow(), key); });
             QTest::mouseClick(view.widgetOf(range.cmd1), Qt::LeftButton);
             settle();
             keyboard::expectKeysAct(view, &window, range, key == Qt::Key_Return ? "message closed by Enter" : "message closed by Esc");

@@ -75,7 +75,7 @@ TEST_F(FocusSelection, TheSeismicDialogOpenedAgainOnKhTakesATypedKh) {
     Form3& conditions = program.form<Form3>();
     conditions.opt_T.userClick();
     conditions.cmd2.press();
-    svc.modalScripts.push_back([this](plat::Form& f) {
+    svc.modalScripts.push_back([](plat::Form& f) {
         auto& dialog = static_cast<Form25&>(f);
         dialog.opt_K2.userClick();
         dialog.Text1.setText("0.2");

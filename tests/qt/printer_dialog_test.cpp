@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/qt_services.h"
+#include "qt/awaited_window.h"
 #include "support/pdf_text.h"
 
 namespace {
@@ -63,17 +63,10 @@ TEST(PrinterDialog, OffersNoPageRangeButCopies) {
 }
 
 // Answers the printer dialog from inside its modal loop, once it is on screen.
-void whenTheDialogShows(std::function<void(QPrintDialog&)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        answer(*dialog);
-    });
-    timer->start();
+awaited::Window whenTheDialogShows(std::function<void(QPrintDialog&)> answer) {
+    return awaited::Window(
+        "the printer dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); },
+        awaited::Until::Shown, [answer](QWidget& dialog) { answer(static_cast<QPrintDialog&>(dialog)); });
 }
 
 // A job of two pages, "one" and "two", through the printer dialog into the PDF file; the
@@ -109,7 +102,7 @@ TEST(PrinterDialog, EachJobStartsFromOneCopyInPageOrder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     plat::qt::QtServices services;
-    whenTheDialogShows([](QPrintDialog& dialog) {
+    const awaited::Window first = whenTheDialogShows([](QPrintDialog& dialog) {
         auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
         auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
         if (copies) copies->setValue(2);
@@ -121,7 +114,7 @@ TEST(PrinterDialog, EachJobStartsFromOneCopyInPageOrder) {
 
     int shownCopies = 0;
     bool shownReverse = true;
-    whenTheDialogShows([&](QPrintDialog& dialog) {
+    const awaited::Window second = whenTheDialogShows([&](QPrintDialog& dialog) {
         auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
         auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
         if (copies) shownCopies = copies->value();
