@@ -151,12 +151,9 @@ bool Form7::rowsReadyForCheck() {
 // A coefficient the user typed stands while the hand-over gives what it was typed over,
 // and is replaced, with a word, where it gives another.
 bool Form7::takeOverKa() {
-    // An opened coefficient whose design conditions gave none: a typed one is the user's
-    // where it differs from what this hand-over gives; a computed one is worked out.
-    if (kaPending_) {
-        kaPending_ = false;
-        if (opt1.value()) kaHandedOver();
-    }
+    // An opened coefficient whose design conditions gave none rests on nothing: a typed one
+    // is the user's, replaced with a word where it differs from what this hand-over gives;
+    // a computed one is worked out.
     if (keepsUsersKa()) {
         if (opt1.value()) txt_ka.setBorderStyle(1);
         txt_ka.setFocus();

@@ -1,6 +1,7 @@
 // The earth-pressure coefficient KA of the upright wall's section design: computed on the
 // rear wall's back face (angle θ of the slab model) with the section's wall friction δ, or
 // typed; and the two buttons that switch between the modes.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
 #include "conditions/ka_formulas.h"
+#include "conditions/seismic_dialog.h"
 #include "section/section_screen.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
@@ -95,15 +97,35 @@ ReadInput Form7::kaInputs() {
 void Form7::kaHandedOver() {
     const auto [way, figure] = handedOver(program_);
     kaKeeping_.standsOn(kKa, {{kWay, way}, {kFigure, figure}}, {{kKa, figure}});
-    kaPending_ = false;
 }
 
 namespace {
 
-// The design conditions and the dimensions keep every rule: what they hand over can be had.
+// The boxes the coefficient the hand-over gives rests on keep their rules: the design
+// conditions' KA where they give it typed; where they compute it, φ, the section δ, the
+// seismic coefficients and the rear wall's face (its widths, its batter inside and its
+// height above the slab). A value refused elsewhere changes nothing of it.
 bool handOverSound(Program& p) {
+    Form3& conditions = p.form<Form3>();
+    const bool typed = designChoices(p).kaMode == KaMode::Typed;
     std::vector<BoundedBox> from = conditionRules(p);
-    appendRules(from, dimensionRules(p));
+    std::erase_if(from, [&](const BoundedBox& rule) {
+        if (typed) return rule.box != &conditions.txt15;
+        return &rule.box->form() == &conditions && rule.box != &conditions.txt8 && rule.box != &conditions.txt12;
+    });
+    if (!typed) {
+        using SV = StabilityValues;
+        Form4& dimensions = p.form<Form4>();
+        std::vector<const plat::TextBox*> face;
+        for (float SV::*part : {&SV::rearWallBottomWidth, &SV::rearWallTopWidth, &SV::rearWallInnerBatter,
+                                &SV::backSoilHeight, &SV::slabThickness, &SV::rearWallUpperHeight})
+            face.push_back(&(dimensions.*dimensionBox(part).box));
+        std::vector<BoundedBox> rear = dimensionRules(p);
+        std::erase_if(rear, [&](const BoundedBox& rule) {
+            return std::find(face.begin(), face.end(), rule.box) == face.end();
+        });
+        appendRules(from, std::move(rear));
+    }
     return !firstBrokenRule(from);
 }
 
@@ -114,24 +136,56 @@ void Form7::opened() {
     keyRowOpened();
 }
 
+namespace {
+
+// What the hand-over would give for the opened boxes, worked out from them alone (an opening
+// stopped by a value refused elsewhere has worked none of them out): the design conditions'
+// values, the seismic coefficients and the rear face as the boxes give them, with what
+// 計算する gives. Leaves the program's values as they were.
+struct OpenedHandOver {
+    std::pair<std::string, std::string> way;
+    std::optional<std::string> computed;
+};
+
+OpenedHandOver openedHandOver(Program& p) {
+    const DesignValues design = p;
+    const StabilityValues stability = p;
+    const SlabModelValues slab = p;
+    OpenedHandOver given;
+    try {
+        if (designChoices(p).seismic()) p.form<Form25>().Jisin();
+        p.form<Form3>().HENSUU();
+        Form4& dimensions = p.form<Form4>();
+        for (const DimensionBox& row : dimensionBoxes())
+            if (row.readByCheck) readBox(row, dimensions, p);
+        rearFaceAngle(p);
+        given = {handedOver(p), givenSectionKa(p)};
+    } catch (const num::CalcFault&) {
+        // The boxes give no coefficient.
+    }
+    static_cast<DesignValues&>(p) = design;
+    static_cast<StabilityValues&>(p) = stability;
+    static_cast<SlabModelValues&>(p) = slab;
+    return given;
+}
+
+}  // namespace
+
 void Form7::kaOpened() {
     kaKeeping_.forgetAll();
-    kaPending_ = false;
     const std::string& ka = txt_ka.text();
-    if (emptyBox(txt_ka)) return;
-    if (!handOverSound(program_)) {
-        kaPending_ = true;
-        return;
-    }
+    // Where the boxes it rests on are refused, or give none, it rests on nothing yet: the
+    // first hand-over after they are put right works a computed one out, and replaces a
+    // typed one that differs from what it gives with a word.
+    if (emptyBox(txt_ka) || !handOverSound(program_)) return;
+    const OpenedHandOver given = openedHandOver(program_);
     // The figure 計算する gives is the hand-over's, whatever the design conditions give now.
-    if (opt2.value() && givenSectionKa(program_) == ka) {
+    if (opt2.value() && given.computed == ka) {
         kaKeeping_.standsOn(kKa, {{kWay, kComputedWay}, {kFigure, ka}}, {{kKa, ka}});
         return;
     }
-    if (handedOver(program_).second.empty())
-        kaPending_ = true;
-    else
-        kaHandedOver();
+    const auto& [way, figure] = given.way;
+    if (!figure.empty()) kaKeeping_.standsOn(kKa, {{kWay, way}, {kFigure, figure}}, {{kKa, figure}});
 }
 
 bool Form7::usersKa() {
@@ -163,7 +217,7 @@ void Form7::keepKaNoLongerGiven() {
     // it is that figure, and the hand-over works it out again. Boxes that give none are put
     // right first, and the hand-over works the coefficient out from them.
     const std::string& ka = txt_ka.text();
-    const std::optional<std::string> given = handOverSound(program_) ? givenSectionKa(program_) : std::nullopt;
+    const std::optional<std::string> given = handOverSound(program_) ? openedHandOver(program_).computed : std::nullopt;
     if (opt2.value() && !ka.empty() && withinBounds(ka, bounds::kCoefficientPositive) && given && *given != ka)
         chooseTypedKa();
 }

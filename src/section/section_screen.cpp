@@ -349,7 +349,6 @@ void Form7::Hihyouji_3() {
     clearGrid();
     txt_ka.setText("");
     kaKeeping_.forgetAll();
-    kaPending_ = false;
     program_.dropCheck();
     // Nothing that the rows were designed with is left to print.
     for (const CheckLocation& at : kCheckLocations) program_.clearDesignQuantities(at.loc);

@@ -382,9 +382,6 @@ private:
     // What the coefficient in the box rests on (the coefficient the hand-over gave), and
     // the computed way that typing over it gave up (see kaTypedOver).
     Keeping kaKeeping_;
-    // An opened coefficient whose design conditions gave none, until the first hand-over
-    // (see kaOpened).
-    bool kaPending_ = false;
     // The rows that a change of what they were designed with emptied, kept until it holds
     // again (the shear key's row, while the dialog holds another key).
     Keeping rowKeeping_;
@@ -410,8 +407,8 @@ private:
     // coefficient they were worked out with and every row was left empty.
     void wayChanged(const plat::Control& button, KeptGrid grid);
     // The coefficient rests on what the opened design conditions hand over, so that it is
-    // the user's only where it differs from that; where they give none (a refused value),
-    // the first hand-over takes a typed one as typed over what it gives.
+    // the user's only where it differs from that, judged by the boxes it rests on; where
+    // those are refused or give none, it rests on nothing until the first hand-over.
     void kaOpened();
     // The key's row that the opening could not work out again rests on the key of the
     // file's dialog.
@@ -432,3 +429,6 @@ KaMode sectionKaMode(const Program& program);
 // the box shows it ("0.000"); none where no formula applies or the inputs give none.
 // Stores nothing.
 std::optional<std::string> givenSectionKa(const Program& program);
+// The angle θ of the rear wall's back face with the vertical, from its outer batter over its
+// height above the slab (the slab model's, from the dimensions the program holds).
+void rearFaceAngle(Program& p);

@@ -133,15 +133,14 @@ void slabLoads(Program& p) {
     }
 }
 
-// The rear wall's outer batter over its height above the slab.
+}  // namespace
+
 void rearFaceAngle(Program& p) {
     const double batter = double(p.rearWallBottomWidth) - p.rearWallTopWidth - p.rearWallInnerBatter;
     const double height = double(p.backSoilHeight) - p.slabThickness + p.rearWallUpperHeight;
-    p.rearFaceThetaRad = store(std::atan(num::div(batter, height)));
-    p.rearFaceTheta = store(p.rearFaceThetaRad / num::kPi * 180);
+    p.rearFaceThetaRad = num::store(std::atan(num::div(batter, height)));
+    p.rearFaceTheta = num::store(p.rearFaceThetaRad / num::kPi * 180);
 }
-
-}  // namespace
 
 void Form7::TEKKIN() {
     Program& p = program_;

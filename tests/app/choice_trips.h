@@ -86,11 +86,12 @@ inline void reach(Program& p, int screen) {
         ASSERT_NE(front, 0) << "no screen in front";
         switch (front) {
             case 4: p.form<Form7>().cmd3.press(); break;
-            case 3: p.form<Form4>().cmd2.press(); break;
+            case 3: (screen < 3 ? p.form<Form4>().cmd2 : p.form<Form4>().cmd1).press(); break;
             case 2: (screen < 2 ? p.form<Form23>().cmd2 : p.form<Form23>().cmd1).press(); break;
             case 1: p.form<Form3>().cmd3.press(); break;
         }
-        ASSERT_NE(screenInFront(p), front) << "the way from screen " << front << " was refused";
+        const int now = screenInFront(p);
+        ASSERT_TRUE(screen < front ? now < front : now > front) << "the way from screen " << front << " was refused";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/choice_trips.h"
 #include "common/messages.h"
 #include "project/project_fixture.h"
 #include "support/file_lines.h"
@@ -220,6 +221,62 @@ TEST_F(ReopenedRevision, ARefusedPhiPutRightGivesTheFiguresBack) {
         EXPECT_TRUE(run->prog.checkCurrent());
     }
     expectShownAndPrintedAsFresh(reopened, session);
+}
+
+
+// A file holding a value the screens refuse, opened and the value put right, then the
+// design-condition KA revised before the first hand-over: it ends as the saving program
+// ends the same revision, whether the refused box is one the section KA rests on (φ under
+// a computed KA) or not (γ, the heel, a spacing): the new figure handed over, or, where the
+// engineer typed the section KA, the word that it was replaced.
+TEST_F(ReopenedRevision, ARefusedValuePutRightChangesNothingOfTheSectionKa) {
+    struct Refused {
+        const char* form;
+        const char* control;
+        const char* text;
+        int screen;  // where it is put right: 1 the conditions, 3 the dimensions, 4 the sections
+    };
+    const Refused refusals[] = {
+        {"Form3", "txt5", "-5", 1}, {"Form4", "txt16", "-0.5", 3}, {"Form7", "txt1", "abc", 4}, {"Form3", "txt8", "abc", 1}};
+    const Revision revisions[] = {kRevisions[1], kRevisions[2]};
+    int run = 0;
+    for (const Revision& r : revisions)
+        for (const Refused& refused : refusals) {
+            const std::string n = std::to_string(++run);
+            SCOPED_TRACE(std::string(r.name) + ", " + refused.form + "." + refused.control + " \"" + refused.text + "\"");
+            ProgramWithMainWindow saving;
+            r.build(saving.prog);
+            const std::string file = path("saved-" + n + ".ywd");
+            saveAs(saving.prog, saving.svc, file);
+            std::vector<std::string> texts = linesOf(file);
+            auto& line = texts[static_cast<std::size_t>(fixture::fileLine(refused.form, refused.control) - 1)];
+            const std::string right = line;
+            line = refused.text;
+            // The same value typed refused and put right in the program that saved the wall.
+            auto putRight = [&refused, &right](Program& p) {
+                trips::reach(p, refused.screen);
+                auto& box = static_cast<plat::TextBox&>(*p.formByName(refused.form).control(refused.control));
+                screen_input::typeOver(box, right);
+                trips::reach(p, 1);
+            };
+            trips::reach(saving.prog, refused.screen);
+            screen_input::typeOver(static_cast<plat::TextBox&>(*saving.prog.formByName(refused.form).control(refused.control)),
+                                   refused.text);
+            putRight(saving.prog);
+            saving.svc.clear();
+            r.revise(saving.prog);
+
+            ProgramWithMainWindow reopened;
+            open(reopened.prog, reopened.svc, craft(texts, "refused-" + n + ".ywd"));
+            ASSERT_EQ(reopened.svc.messages.size(), 1u);
+            putRight(reopened.prog);
+            reopened.svc.clear();
+            r.revise(reopened.prog);
+
+            EXPECT_EQ(reopened.svc.messageTexts(), saving.svc.messageTexts());
+            r.expect(reopened.prog, reopened.svc.messageTexts());
+            expectShownAndPrintedAsFresh(reopened, saving);
+        }
 }
 
 // The files found at the desktop: each reopened and revised ends with the saving program's
