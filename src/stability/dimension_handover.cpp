@@ -6,9 +6,11 @@
 
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
+#include "stability/check_method_dialogs.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 #include "common/kept_controls.h"
+#include "common/numbers.h"
 
 namespace {
 
@@ -48,7 +50,28 @@ void Form4::takeOverFromGroundShape() {
     if (choices.kaMode == KaMode::Computed)
         kept::giveUp(choices_, program_, kDeduction, {"Form4.chk1"}, [this] { chk1.setValue(0); });
     if (choices.kaMode == KaMode::Typed) kept::takeBack(choices_, program_, kDeduction);
+    surchargeInertiaFollowsMethod(false);
     layOutForShape();
+}
+
+void Form4::surchargeInertiaFollowsMethod(bool dialogPrepared) {
+    constexpr const char* kInertia = "surcharge inertia of the seismic methods";
+    if (designChoices(program_).withHeights()) {
+        kept::takeBack(choices_, program_, kInertia);
+        return;
+    }
+    if (!dialogPrepared) return;
+    kept::giveUp(
+        choices_, program_, kInertia, {"Form21.chk1", "Form21.txt1"},
+        [this] { program_.form<Form21>().chk1.setValue(0); },
+        // The height counts again as the box gives it.
+        [this] {
+            try {
+                program_.form<Form21>().storeHeight();
+            } catch (const num::CalcFault&) {
+                // A height beyond any number is refused by the stability check, by name.
+            }
+        });
 }
 
 void Form4::shearKeyWithdrawn() {
