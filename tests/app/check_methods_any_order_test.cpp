@@ -116,6 +116,17 @@ struct UsualOrder {
     std::vector<std::string> shownPanel, end;
 };
 
+// Just checked, asking nothing, then checked to the end: as in the usual order.
+void expectAsUsual(ProgramWithMainWindow& played, const UsualOrder& usual) {
+    Program& p = played.prog;
+    EXPECT_TRUE(played.svc.messages.empty()) << played.svc.messages[0].text;
+    EXPECT_EQ(outcome(p), usual.result);
+    EXPECT_EQ(panel(p.form<Form4>()), usual.shownPanel);
+    EXPECT_EQ(snapshot::differences(checkedToTheEnd(p), usual.end, "usual order"), std::vector<std::string>{});
+    EXPECT_TRUE(p.checkCurrent());
+    EXPECT_TRUE(played.svc.messages.empty()) << played.svc.messages[0].text;
+}
+
 // The wall of the file as the engineer has it before the check methods are chosen: the
 // dialog of its load case never opened, no stability result yet, the dimension screen up.
 void beforeTheMethods(ProgramWithMainWindow& r, const FinishedWall& w) {
@@ -165,12 +176,7 @@ TEST_P(KeyBeforeTheMethods, TheKeyDialogOpensAndTheWallChecksAsInTheUsualOrder) 
     });
     p.form<Form4>().cmd4.press();  // "安定性の検討方法"
     p.form<Form4>().cmd3.press();  // "安定性の検討"
-    EXPECT_TRUE(played.svc.messages.empty()) << played.svc.messages[0].text;
-    EXPECT_EQ(outcome(p), usual.result);
-    EXPECT_EQ(panel(p.form<Form4>()), usual.shownPanel);
-    EXPECT_EQ(snapshot::differences(checkedToTheEnd(p), usual.end, "usual order"), std::vector<std::string>{});
-    EXPECT_TRUE(p.checkCurrent());
-    EXPECT_TRUE(played.svc.messages.empty()) << played.svc.messages[0].text;
+    expectAsUsual(played, usual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, KeyBeforeTheMethods, ::testing::Values(kC02, kC05, kC09, kC11),
@@ -202,10 +208,7 @@ TEST_P(CheckBeforeTheMethods, TheDialogItOpensOffersWhatTheButtonOffers) {
 
     played.svc.clear();
     p.form<Form4>().cmd3.press();
-    EXPECT_TRUE(played.svc.messages.empty()) << played.svc.messages[0].text;
-    EXPECT_EQ(outcome(p), usual.result);
-    EXPECT_EQ(panel(p.form<Form4>()), usual.shownPanel);
-    EXPECT_EQ(snapshot::differences(checkedToTheEnd(p), usual.end, "usual order"), std::vector<std::string>{});
+    expectAsUsual(played, usual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, CheckBeforeTheMethods, ::testing::Values(kC02, kC05, kC11),
