@@ -48,7 +48,7 @@ public:
         if (!oneSided_) return;  // the symmetric wall neither overturns nor slides
         contactLength();
         // The key dialog waits for no choice of the sliding check: the check asks for it.
-        if (for_ == For::KeySketch && !cohesionWidthKnown()) return;
+        if (for_ == For::KeySketch && slidingAwaitsItsArea()) return;
         sliding();
     }
 
@@ -433,6 +433,12 @@ private:
     bool cohesionWidthKnown() const { return p_.foundationCohesion == 0 || noDeduction() || deduction(); }
     void requireCohesionWidth() const {
         if (!cohesionWidthKnown()) throw StabilityInputFault(kNoEffectiveArea);
+    }
+    // The resistance without the key takes the cohesion on an area not chosen yet; the
+    // road standard's key takes it along its own position and needs none.
+    bool slidingAwaitsItsArea() const {
+        const bool roadKey = road_ && dimensionChoices(p_).shearKey == ShearKey::Present;
+        return !roadKey && !cohesionWidthKnown();
     }
     double cohesionWidth() const { return triangle_ ? std::fabs(p_.neutralAxisXn) : p_.baseWidth; }
 
