@@ -285,7 +285,8 @@ std::string visitName(const std::tuple<Visit, Leave>& visit) {
 class LookedAt : public ::testing::TestWithParam<std::tuple<Visit, Leave>> {};
 
 TEST_P(LookedAt, LeftWithoutOkEverythingStands) {
-    const auto& [visit, way] = GetParam();
+    const Visit& visit = std::get<0>(GetParam());
+    const Leave way = std::get<1>(GetParam());
     ProgramWithMainWindow r;
     Program& p = r.prog;
     visit.wall(r);
