@@ -392,6 +392,10 @@ TEST(SeismicMethodTakenAwayAndBack, TheInertiaTickAndHeightComeBackWithTheMethod
         p.form<Form4>().cmd3.press();
         EXPECT_TRUE(r.svc.messages.empty()) << r.svc.messages[0].text;
         EXPECT_TRUE(p.hasResult());
+        // The section screen visited under ①.
+        p.form<Form4>().cmd1.press();
+        EXPECT_TRUE(p.form<Form7>().visible());
+        p.form<Form7>().cmd3.press();  // "< 寸法の変更"
 
         p.form<Form4>().cmd2.press();   // "< 地盤の形状"
         p.form<Form23>().cmd2.press();  // "< 設計条件"
