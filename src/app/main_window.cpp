@@ -90,6 +90,14 @@ void MDIForm1::setProjectPath(const std::string& path) {
 
 namespace {
 
+// The question before a command throws the open project away: キャンセル by default, so
+// that a stray Enter keeps the project.
+bool agreed(Program& program, const char* question) {
+    const auto answer =
+        program.msgBox(question, plat::msg::kOkCancel | plat::msg::kQuestion | plat::msg::kSecondDefault, kConfirmTitle);
+    return answer != plat::MsgResult::Cancel;
+}
+
 // A new or closed project starts from the initial values, with no section check, but the
 // last sliding factor stays: the File menu's rule for overwrite save reads it.
 void resetKeepingSlidingFactor(Program& program) {
@@ -102,6 +110,8 @@ void resetKeepingSlidingFactor(Program& program) {
 }  // namespace
 
 void MDIForm1::FileNew() {
+    // An open project has its design-conditions screen: it goes only once the user agreed.
+    if (program_.find(Form3::kName) && !agreed(program_, "新規作成してもよろしいですか？")) return;
     resetKeepingSlidingFactor(program_);
     // The cover dialog goes with the section screen: its covers are the project's.
     // Both key dialogs go with the wall: a text left in one is not the next wall's.
@@ -123,8 +133,7 @@ void MDIForm1::FileNew() {
 // Nothing changes before the user confirmed: a cancelled close leaves the results,
 // the check and the path as they were.
 void MDIForm1::Men_FCls_Click() {
-    auto answer = program_.msgBox("閉じてもよろしいですか？", plat::msg::kOkCancel | plat::msg::kQuestion | plat::msg::kSecondDefault, kConfirmTitle);
-    if (answer == plat::MsgResult::Cancel) return;
+    if (!agreed(program_, "閉じてもよろしいですか？")) return;
     program_.currentScreen = 0;
     for (const char* name : {"Form3", "Form23", "Form4", "Form7", "Form14", "Form19", "Form21", "Form25", "Form22", "Form26"})
         program_.unload(name);

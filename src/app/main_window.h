@@ -35,6 +35,7 @@ public:
     void MDIForm_QueryUnload(bool& cancel);
 
     void Men_F_Click();
+    // A new project; with a project open, only once the user agreed to throw it away.
     void FileNew();
     void Men_FCls_Click();
     void Men_FEnd_Click();

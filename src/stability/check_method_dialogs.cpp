@@ -37,6 +37,64 @@ void prepareEffectiveArea(float cohesion, plat::Label& heading, plat::OptionButt
 
 }  // namespace
 
+// ---- A visit of either dialog ----
+
+namespace {
+
+std::string shownBy(const plat::Control& c) {
+    switch (c.kind()) {
+        case plat::ControlKind::OptionButton: return static_cast<const plat::OptionButton&>(c).value() ? "1" : "";
+        case plat::ControlKind::CheckBox: return std::to_string(static_cast<const plat::CheckBox&>(c).value());
+        case plat::ControlKind::TextBox: return static_cast<const plat::TextBox&>(c).text();
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void MethodDialogVisit::showModal() {
+    opened_.clear();
+    for (plat::Control* c : dialog_.controls())
+        if (c->kind() == plat::ControlKind::OptionButton || c->kind() == plat::ControlKind::CheckBox ||
+            c->kind() == plat::ControlKind::TextBox)
+            opened_.push_back({c, shownBy(*c)});
+    result_ = nullptr;
+    open_ = true;
+    dialog_.showModal();
+    // Left by "ＯＫ" (or unloaded from outside): what the choices dropped stays dropped.
+    open_ = false;
+    result_ = nullptr;
+}
+
+void MethodDialogVisit::changed(const plat::Control& choice) {
+    if (open_ && !result_ && program_.hasResult()) {
+        result_ = stale_.changedKeeping(choice.name());
+        return;
+    }
+    stale_.changed(choice);
+}
+
+void MethodDialogVisit::leftWithoutOk() {
+    // Set back from code as the dialog showed them: the ticks first, so that a height
+    // the tick empties is typed back after it, and the options last.
+    open_ = false;
+    for (plat::ControlKind kind :
+         {plat::ControlKind::CheckBox, plat::ControlKind::TextBox, plat::ControlKind::OptionButton})
+        for (const Shown& s : opened_) {
+            if (s.control->kind() != kind) continue;
+            if (kind == plat::ControlKind::CheckBox)
+                static_cast<plat::CheckBox*>(s.control)->setValue(std::stoi(s.shown));
+            if (kind == plat::ControlKind::TextBox) static_cast<plat::TextBox*>(s.control)->setText(s.shown);
+            if (kind == plat::ControlKind::OptionButton)
+                static_cast<plat::OptionButton*>(s.control)->setValue(!s.shown.empty());
+        }
+    opened_.clear();
+    // What the choices as they opened gave stands again.
+    if (result_) result_();
+    result_ = nullptr;
+    dialog_.hide();
+}
+
 // ---- Form14 ----
 
 namespace {
@@ -127,9 +185,14 @@ Form14::Form14(Program& program) : plat::Form(program, kName, plat::FormKind::Di
     opt5.Click = [this] { opt5_Click(); };
     opt6.Click = [this] { opt6_Click(); };
 
-    // Every choice changes what the next check judges; cancel drops them all.
-    for (const plat::Control* input : std::initializer_list<const plat::Control*>{&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &cmd2})
+    // Every choice changes what the next check judges.
+    for (const plat::Control* input : std::initializer_list<const plat::Control*>{&opt1, &opt2, &opt3, &opt4, &opt5, &opt6})
         stale_.add(*input, invalidates::kStability);
+}
+
+void Form14::open() {
+    prepareEffectiveArea(program_.foundationCohesion, lbl1, opt4, opt5);
+    visit_.showModal();
 }
 
 void Form14::cmd1_Click() {
@@ -145,19 +208,16 @@ void Form14::cmd1_Click() {
     program_.form<Form4>().cmd3.setFocus();
 }
 
-// Dropping the choices changes what the next check would judge, so the shown result goes.
-void Form14::cmd2_Click() {
-    bool hadChoice = opt1.value() || opt2.value() || opt3.value() || opt4.value() || opt5.value() || opt6.value();
-    unload();
-    if (hadChoice) stale_.changed(cmd2);
-}
+// Opened to look, left without a choice taken: the choices confirmed before and the
+// result made with them stand.
+void Form14::cmd2_Click() { visit_.leftWithoutOk(); }
 
-void Form14::opt1_Click() { stale_.changed(opt1); }
-void Form14::opt2_Click() { stale_.changed(opt2); }
-void Form14::opt3_Click() { stale_.changed(opt3); }
-void Form14::opt4_Click() { stale_.changed(opt4); }
-void Form14::opt5_Click() { stale_.changed(opt5); }
-void Form14::opt6_Click() { stale_.changed(opt6); }
+void Form14::opt1_Click() { visit_.changed(opt1); }
+void Form14::opt2_Click() { visit_.changed(opt2); }
+void Form14::opt3_Click() { visit_.changed(opt3); }
+void Form14::opt4_Click() { visit_.changed(opt4); }
+void Form14::opt5_Click() { visit_.changed(opt5); }
+void Form14::opt6_Click() { visit_.changed(opt6); }
 
 // ---- Form21 ----
 
@@ -262,12 +322,21 @@ Form21::Form21(Program& program) : plat::Form(program, kName, plat::FormKind::Di
     chk1.Click = [this] { chk1_Click(); };
     for (plat::OptionButton* o : {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10})
         o->Click = [this] { opt_Click(); };
-    // Every choice, the height and cancel change what the next check judges.
+    // Every choice and the height change what the next check judges.
     for (const plat::Control* input : std::initializer_list<const plat::Control*>{
-             &opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10, &chk1, &txt1, &cmd2})
+             &opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10, &chk1, &txt1})
         stale_.add(*input, invalidates::kStability);
     // The height field: a new height clears the stability result; a look changes nothing.
-    fields_.add(txt1, {.next = cmd1, .onEdit = [this] { stale_.changed(txt1); }});
+    fields_.add(txt1, {.next = cmd1, .onEdit = [this] { visit_.changed(txt1); }});
+}
+
+void Form21::open() {
+    prepareEffectiveArea(program_.foundationCohesion, lbl1, opt7, opt8);
+    // Under a method that does not add the surcharges' inertia its tick and height are
+    // given up, to come back with one that does.
+    program_.form<Form4>().surchargeInertiaFollowsMethod(true);
+    chk1.setEnabled(designChoices(program_).withHeights());
+    visit_.showModal();
 }
 
 // The height takes part where the surcharges' inertia is ticked and the method adds it
@@ -302,14 +371,8 @@ void Form21::storeHeight() {
     program_.surchargeInertiaHeight = boundedBoxes().front().applies ? num::readSingle(txt1.text()) : 0;
 }
 
-// Dropping the choices changes what the next check would judge, so the shown result goes.
-void Form21::cmd2_Click() {
-    bool hadChoice = chk1.value() == 1;
-    for (plat::OptionButton* o : {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10})
-        hadChoice = hadChoice || o->value();
-    unload();
-    if (hadChoice) stale_.changed(cmd2);
-}
+// Opened to look, left without a choice taken: as it opened, the result standing.
+void Form21::cmd2_Click() { visit_.leftWithoutOk(); }
 
 void Form21::chk1_Click() {
     if (chk1.value() == 1) {
@@ -322,34 +385,18 @@ void Form21::chk1_Click() {
         lbl2.setEnabled(false);
         lbl3.setEnabled(false);
     }
-    stale_.changed(chk1);
+    // A tick the method does not count changes no result.
+    if (designChoices(program_).withHeights()) visit_.changed(chk1);
 }
 
-void Form21::opt_Click() { stale_.changed(opt1); }
+void Form21::opt_Click() { visit_.changed(opt1); }
 
 // ---- Opening and reading ----
 
 void openCheckMethodDialog(Program& program) {
-    float cohesion = program.foundationCohesion;
-    if (designChoices(program).normal()) {
-        Form14& dialog = program.form<Form14>();
-        prepareEffectiveArea(cohesion, dialog.lbl1, dialog.opt4, dialog.opt5);
-        dialog.showModal();
-    }
+    if (designChoices(program).normal()) program.form<Form14>().open();
     // Asked again: the first dialog was modal.
-    const DesignChoices choices = designChoices(program);
-    if (choices.seismic()) {
-        Form21& dialog = program.form<Form21>();
-        prepareEffectiveArea(cohesion, dialog.lbl1, dialog.opt7, dialog.opt8);
-        // The surcharges' inertia enters only the K2 and D1 methods.
-        if (choices.withHeights()) {
-            dialog.chk1.setEnabled(true);
-        } else {
-            dialog.chk1.setValue(0);
-            dialog.chk1.setEnabled(false);
-        }
-        dialog.showModal();
-    }
+    if (designChoices(program).seismic()) program.form<Form21>().open();
 }
 
 void forgetEffectiveArea(Program& program) {

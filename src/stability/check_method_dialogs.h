@@ -1,12 +1,48 @@
 // Form14 and Form21: the check-method dialogs of the normal and the seismic load case.
 // The choices live in the option buttons themselves; "ＯＫ" hides the dialog and keeps
-// them, "キャンセル" unloads it and drops them. Readers take them through `checkMethods`.
+// them, "キャンセル" (Esc, the close box) hides it as it was opened. Readers take them
+// through `checkMethods`.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "common/entry_bounds.h"
 #include "common/entry_field.h"
+#include "common/keeping.h"
 #include "common/program.h"
 #include "conditions/design_choices.h"
 #include "platform/form.h"
+
+// A check-method dialog from its opening to its leaving. It keeps what the dialog showed
+// when it opened and, where a change of a choice dropped it meanwhile, the stability
+// result that rests on the choices: left without "ＯＫ", the dialog shows what it opened
+// with and the result stands again (nothing else can change while the dialog is modal).
+class MethodDialogVisit {
+public:
+    MethodDialogVisit(plat::Form& dialog, Program& program, const InvalidationTable& stale)
+        : dialog_(dialog), program_(program), stale_(stale) {}
+
+    // Shows the dialog modal, as prepared; returns when it is left.
+    void showModal();
+    // A choice changed: what rests on it goes; while the dialog is open, the stability
+    // result is kept for a leaving without "ＯＫ".
+    void changed(const plat::Control& choice);
+    // "キャンセル", Esc or the close box: the dialog as it opened, hidden.
+    void leftWithoutOk();
+
+private:
+    struct Shown {
+        plat::Control* control;
+        std::string shown;
+    };
+    plat::Form& dialog_;
+    Program& program_;
+    const InvalidationTable& stale_;
+    bool open_ = false;
+    // Every option, tick and text as the dialog opened.
+    std::vector<Shown> opened_;
+    GiveBack result_;
+};
 
 // Form14: check methods of the normal load case.
 class Form14 : public plat::Form {
@@ -43,6 +79,9 @@ public:
     plat::CommandButton cmd1{*this, "cmd1"};
     plat::CommandButton cmd2{*this, "cmd2"};
 
+    // Prepared for the wall and shown modal: the effective-area choice offered where the
+    // cohesion counts, cleared and greyed where it does not.
+    void open();
     void cmd1_Click();
     void cmd2_Click();
     void opt1_Click();
@@ -57,6 +96,7 @@ private:
     Program& program_;
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
+    MethodDialogVisit visit_{*this, program_, stale_};
 };
 
 // Form21: check methods of the seismic load case.
@@ -98,6 +138,9 @@ public:
     plat::CommandButton cmd1{*this, "cmd1"};
     plat::CommandButton cmd2{*this, "cmd2"};
 
+    // Prepared for the wall and shown modal: the effective-area choice by the cohesion as in
+    // Form14, and the surcharges' inertia offered under the methods that add it (K2, D1).
+    void open();
     void cmd1_Click();
     void cmd2_Click();
     void chk1_Click();
@@ -115,11 +158,11 @@ private:
     // What each input of this screen makes stale.
     InvalidationTable stale_{program_.invalidation};
     EntryFields fields_;
+    MethodDialogVisit visit_{*this, program_, stale_};
 };
 
-// The dimension screen's "安定性の検討方法": prepares the dialog of the current load case
-// (effective-area choice by the cohesion, surcharge-inertia box by the seismic method)
-// and shows it modal.
+// The dimension screen's "安定性の検討方法": the dialog of the current load case, prepared
+// and shown modal (Form14::open, Form21::open); the stability check opens them the same way.
 void openCheckMethodDialog(Program& program);
 // Without cohesion the effective-area choice has no term to act on: the loaded dialogs
 // clear it and grey it out, as they do when they open with C = 0. Loads nothing.

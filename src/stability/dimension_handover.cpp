@@ -6,9 +6,11 @@
 
 #include "conditions/conditions_screen.h"
 #include "conditions/design_choices.h"
+#include "stability/check_method_dialogs.h"
 #include "stability/dimension_boxes.h"
 #include "stability/dimension_screen.h"
 #include "common/kept_controls.h"
+#include "common/numbers.h"
 
 
 void Form4::takeOverFromGroundShape() {
@@ -37,7 +39,28 @@ void Form4::takeOverFromGroundShape() {
     if (choices.kaMode == KaMode::Computed)
         kept::giveUp(program_, kDeduction, keptInput(kDeduction), [this] { chk1.setValue(0); });
     if (choices.kaMode == KaMode::Typed) kept::takeBack(program_, kDeduction);
+    surchargeInertiaFollowsMethod(false);
     layOutForShape();
+}
+
+void Form4::surchargeInertiaFollowsMethod(bool dialogPrepared) {
+    if (designChoices(program_).withHeights()) {
+        kept::takeBack(program_, kInertia);
+        return;
+    }
+    if (!dialogPrepared) return;
+    // The seismic case's own: put away with the case while the normal one holds.
+    kept::giveUp(
+        program_, kInertia, keptInput(kInertia), [this] { program_.form<Form21>().chk1.setValue(0); },
+        // The height counts again as the box gives it.
+        [this] {
+            try {
+                program_.form<Form21>().storeHeight();
+            } catch (const num::CalcFault&) {
+                // A height beyond any number is refused by the stability check, by name.
+            }
+        },
+        std::nullopt, Form3::caseSide(true));
 }
 
 void Form4::shearKeyWithdrawn() {

@@ -457,11 +457,13 @@ const kept::Names& Form4::keptInput(const std::string& thing) {
     static const kept::Names kKeyChoice = {"Form4.opt6"};
     static const kept::Names kVerticalChoice = {"Form4.opt1", "Form4.opt2"};
     static const kept::Names kDeductionTick = {"Form4.chk1"};
+    static const kept::Names kInertiaTick = {"Form21.chk1", "Form21.txt1"};
     static const kept::Names kNone;
     if (thing == kKeyDialog) return kBuildingKey;
     if (thing == kShapeKey) return kKeyChoice;
     if (thing == kVertical) return kVerticalChoice;
     if (thing == kDeduction) return kDeductionTick;
+    if (thing == kInertia) return kInertiaTick;
     return kNone;
 }
 

@@ -13,11 +13,16 @@
 #include "platform/form.h"
 
 // The stability calculation was asked for without a choice it needs (no load case, the
-// seismic case without a horizontal-load method, no ground shape): nothing is computed.
+// seismic case without a horizontal-load method, no ground shape, no area for the
+// cohesion): nothing is computed. Its text asks for the choice.
 class StabilityInputFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+inline constexpr const char* kNoGroundShape = "地盤の形状（1）又は（2）を選択してください。";
+inline constexpr const char* kNoLoadCase = "常時又は地震時を選択してください。";
+inline constexpr const char* kNoSeismicMethod = "地震時水平荷重の計算方法を選択してください。";
+inline constexpr const char* kNoEffectiveArea = "底版の有効載荷面積に対する検討方法を選択してください。";
 
 class Form4 : public plat::Form {
 public:
@@ -221,6 +226,10 @@ public:
     // step; DANMEM_1 then sets sigmaMax to 0 (no result counts) and rethrows, so the
     // command that ran it reports the fault.
     void DANMEM_1();
+    // The calculation as far as the key dialog's sketch needs it, for "突起の計算": a sliding
+    // whose cohesion still waits for its effective area is left to the stability check,
+    // which asks for that choice.
+    void groundReactionForKey();
 
     // Runs the calculation and writes the judgement panel. A calculation that cannot
     // go on is reported once and leaves no result; false then.
@@ -246,6 +255,10 @@ public:
     void clearSlidingLines();
     // "寸法の入力 >" on the ground-shape screen: shows this screen set up for the shape.
     void takeOverFromGroundShape();
+    // The seismic check methods' surcharge inertia (Form21's tick and height) follows the
+    // seismic method: the dialog prepared under a method that adds no inertia of the
+    // surcharges gives it up; K2 or D1 takes it back, while the dialog shows it as given up.
+    void surchargeInertiaFollowsMethod(bool dialogPrepared);
     // An opened project, before its stability run: where the wall has no front soil of its
     // own to choose (one-sided without a toe, the symmetric wall) the frame hides and
     // neither option stays chosen; the symmetric wall takes its back surcharge from its box.
@@ -277,6 +290,8 @@ public:
     static constexpr const char* kShapeKey = "key of the one-sided wall";
     static constexpr const char* kVertical = "vertical component";
     static constexpr const char* kDeduction = "surcharge deduction";
+    // The seismic methods' surcharge inertia of the check-method dialog, under K1.
+    static constexpr const char* kInertia = "surcharge inertia of the seismic methods";
     static const kept::Names& keptInput(const std::string& thing);
 
 private:

@@ -20,7 +20,11 @@ using num::store;
 
 class StabilityRun {
 public:
-    StabilityRun(Program& program, Form4& screen) : p_(program), f_(screen) {}
+    // What the run is for: the stability check, or the key dialog's sketch, which rests on
+    // the ground reaction alone.
+    enum class For { Check, KeySketch };
+
+    StabilityRun(Program& program, Form4& screen, For purpose) : p_(program), f_(screen), for_(purpose) {}
 
     void run() {
         readChoices();
@@ -43,8 +47,11 @@ public:
         contactPressure();
         if (!oneSided_) return;  // the symmetric wall neither overturns nor slides
         contactLength();
+        // The key dialog waits for no choice of the sliding check: the check asks for it.
+        if (for_ == For::KeySketch && slidingAwaitsItsArea()) return;
         sliding();
     }
+
 
 private:
     // Choices that steer the run; a run without a load case, a seismic run without a
@@ -59,10 +66,9 @@ private:
         normal_ = choices.normal();
         seismicK1_ = choices.seismicMethod == SeismicMethod::K1;
         heights_ = choices.withHeights();
-        if (choices.groundShape == GroundShape::None) throw StabilityInputFault("no ground shape chosen");
-        if (choices.loadCase == LoadCase::None) throw StabilityInputFault("no load case chosen");
-        if (!normal_ && choices.seismicMethod == SeismicMethod::None)
-            throw StabilityInputFault("no seismic method chosen");
+        if (choices.groundShape == GroundShape::None) throw StabilityInputFault(kNoGroundShape);
+        if (choices.loadCase == LoadCase::None) throw StabilityInputFault(kNoLoadCase);
+        if (!normal_ && choices.seismicMethod == SeismicMethod::None) throw StabilityInputFault(kNoSeismicMethod);
     }
 
     // The texts and dimensions as typed, box by box. H3, H4 and the front surcharge are
@@ -424,8 +430,15 @@ private:
     bool deduction() const { return checkMethods(p_).deduction(); }
     // A cohesion that counts needs its width chosen: without one there is no resistance to
     // give (an opened file may hold neither choice; the stability check asks for it).
+    bool cohesionWidthKnown() const { return p_.foundationCohesion == 0 || noDeduction() || deduction(); }
     void requireCohesionWidth() const {
-        if (!noDeduction() && !deduction()) throw StabilityInputFault("no effective-area method chosen");
+        if (!cohesionWidthKnown()) throw StabilityInputFault(kNoEffectiveArea);
+    }
+    // The resistance without the key takes the cohesion on an area not chosen yet; the
+    // road standard's key takes it along its own position and needs none.
+    bool slidingAwaitsItsArea() const {
+        const bool roadKey = road_ && dimensionChoices(p_).shearKey == ShearKey::Present;
+        return !roadKey && !cohesionWidthKnown();
     }
     double cohesionWidth() const { return triangle_ ? std::fabs(p_.neutralAxisXn) : p_.baseWidth; }
 
@@ -523,6 +536,7 @@ private:
 
     Program& p_;
     Form4& f_;
+    For for_;
     bool oneSided_ = false, symmetric_ = false;
     bool building_ = false, road_ = false;
     bool normal_ = false, seismicK1_ = false;
@@ -532,11 +546,19 @@ private:
 
 }  // namespace
 
-void Form4::DANMEM_1() {
+namespace {
+
+void runFor(Program& program, Form4& screen, StabilityRun::For purpose) {
     try {
-        StabilityRun(program_, *this).run();
+        StabilityRun(program, screen, purpose).run();
     } catch (...) {
-        program_.dropResult();
+        program.dropResult();
         throw;
     }
 }
+
+}  // namespace
+
+void Form4::DANMEM_1() { runFor(program_, *this, StabilityRun::For::Check); }
+
+void Form4::groundReactionForKey() { runFor(program_, *this, StabilityRun::For::KeySketch); }

@@ -141,8 +141,8 @@ bool Form4::GamenHyouji() {
     } catch (const num::CalcFault&) {
         reportStabilityFault(program_);
         return false;
-    } catch (const StabilityInputFault&) {
-        reportStabilityFault(program_);
+    } catch (const StabilityInputFault& missing) {
+        reportMissingChoice(program_, missing);
         return false;
     }
     return true;

@@ -380,13 +380,13 @@ void calculateShearKey(Program& program) {
     if (refuseFirstBroken(program, rules)) return;
     ShearKeyDialog* dialog = nullptr;
     try {
-        program.form<Form4>().DANMEM_1();
+        program.form<Form4>().groundReactionForKey();
         dialog = prepareShearKeyDialog(program);
     } catch (const num::CalcFault&) {
         reportStabilityFault(program);
         return;
-    } catch (const StabilityInputFault&) {
-        reportStabilityFault(program);
+    } catch (const StabilityInputFault& missing) {
+        reportMissingChoice(program, missing);
         return;
     }
     // The run made a result that the panel does not show: it does not count until the

@@ -158,8 +158,10 @@ void withdrawKeyGuides(Program& program);
 
 // The dimension screen's "突起の計算": judges the dimensions, then the key's boxes that hold
 // a text, naming the first that breaks its rules (a key box in the dialog opened on it);
-// then runs the engine and opens the key dialog of the design standard with fresh guide
-// values and sketch. A calculation fault is reported and the dialog does not open.
+// then runs the engine as far as the ground reaction and opens the key dialog of the design
+// standard with fresh guide values and sketch. The check methods are not asked for here:
+// the stability check asks for them. A calculation fault, or a choice of the design
+// conditions that the calculation lacks (named), is reported and the dialog does not open.
 void calculateShearKey(Program& program);
 // Writes the guide values and the sketch into the key dialog of the design standard and
 // shows it modal; the engine must have run. Nothing happens without a design standard.

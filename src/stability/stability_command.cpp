@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kOverturningMissing = "転倒に対する検討方法を選択してください。";
-constexpr const char* kEffectiveAreaMissing = "底版の有効載荷面積に対する検討方法を選択してください。";
 
 }  // namespace
 
@@ -68,55 +67,36 @@ bool Form4::choicesMade() {
     return true;
 }
 
-// The normal case's methods: a missing one opens its dialog.
+// The normal case's methods: a missing one is asked for in its dialog, opened as its
+// button opens it.
 bool Form4::normalMethodsChosen() {
     Program& p = program_;
     const CheckMethods chosen = checkMethods(p);
-    Form14& methods = p.form<Form14>();
-    if (chosen.normalOverturning == OverturningMethod::None) {
-        p.msgBox(kOverturningMissing, plat::msg::kOk, kErrorTitle);
-        methods.opt1.setValue(false);
-        methods.opt2.setValue(false);
-        methods.opt3.setValue(false);
-        methods.showModal();
-        return false;
-    }
-    if (p.foundationCohesion != 0 && chosen.normalEffectiveArea == EffectiveAreaMethod::None) {
-        p.msgBox(kEffectiveAreaMissing, plat::msg::kOk, kErrorTitle);
-        methods.lbl1.setEnabled(true);
-        methods.opt4.setEnabled(true);
-        methods.opt5.setEnabled(true);
-        methods.showModal();
-        return false;
-    }
-    return true;
+    const char* missing = nullptr;
+    if (chosen.normalOverturning == OverturningMethod::None)
+        missing = kOverturningMissing;
+    else if (p.foundationCohesion != 0 && chosen.normalEffectiveArea == EffectiveAreaMethod::None)
+        missing = kNoEffectiveArea;
+    if (!missing) return true;
+    p.msgBox(missing, plat::msg::kOk, kErrorTitle);
+    p.form<Form14>().open();
+    return false;
 }
 
-// The seismic case's methods: a missing one opens its dialog.
+// The seismic case's methods: a missing one is asked for in its dialog, opened as its
+// button opens it.
 bool Form4::seismicMethodsChosen() {
     Program& p = program_;
     const CheckMethods chosen = checkMethods(p);
-    Form21& methods = p.form<Form21>();
-    if (chosen.seismicOverturning == OverturningMethod::None) {
-        p.msgBox(kOverturningMissing, plat::msg::kOk, kErrorTitle);
-        for (plat::OptionButton* o :
-             {&methods.opt1, &methods.opt2, &methods.opt3, &methods.opt4, &methods.opt5, &methods.opt6})
-            o->setValue(false);
-        methods.showModal();
-        return false;
-    }
-    if (chosen.seismicSliding == SlidingMethod::None) {
-        p.msgBox("滑動に対する検討方法を選択してください。", plat::msg::kOk, kErrorTitle);
-        methods.showModal();
-        return false;
-    }
-    if (p.foundationCohesion != 0 && chosen.seismicEffectiveArea == EffectiveAreaMethod::None) {
-        p.msgBox(kEffectiveAreaMissing, plat::msg::kOk, kErrorTitle);
-        methods.lbl1.setEnabled(true);
-        methods.opt7.setEnabled(true);
-        methods.opt8.setEnabled(true);
-        methods.showModal();
-        return false;
-    }
-    return true;
+    const char* missing = nullptr;
+    if (chosen.seismicOverturning == OverturningMethod::None)
+        missing = kOverturningMissing;
+    else if (chosen.seismicSliding == SlidingMethod::None)
+        missing = "滑動に対する検討方法を選択してください。";
+    else if (p.foundationCohesion != 0 && chosen.seismicEffectiveArea == EffectiveAreaMethod::None)
+        missing = kNoEffectiveArea;
+    if (!missing) return true;
+    p.msgBox(missing, plat::msg::kOk, kErrorTitle);
+    p.form<Form21>().open();
+    return false;
 }

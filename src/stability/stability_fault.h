@@ -13,3 +13,10 @@ inline void reportStabilityFault(Program& program) {
     program.form<Form4>().dropFailedResult();
     showFaultMessage(program, kStabilityFaultMessage);
 }
+
+// Call after a StabilityInputFault: the values are not to blame, the choice it names is
+// asked for, as the other missing choices are.
+inline void reportMissingChoice(Program& program, const StabilityInputFault& fault) {
+    program.form<Form4>().dropFailedResult();
+    if (program.faultMessagesMuted == 0) program.msgBox(fault.what(), plat::msg::kOk, kErrorTitle);
+}

@@ -134,12 +134,13 @@ TEST(KeyDialogRefusal, NewStartsTheNextWallWithoutTheKeyText) {
     fixture::placeStability(p, fixture::Wall::HeelToeKey);
     p.form<Form19>().txt3.setText("1e999");
     p.form<Form26>().txt1.setText("1e999");
-    run.main->FileNew();
+    fixture::newProject(p);
     EXPECT_EQ(p.find("Form19"), nullptr);
     EXPECT_EQ(p.find("Form26"), nullptr);
     run.svc.clear();
     fixture::enterWall(p, fixture::Wall::HeelToeKey);
-    EXPECT_TRUE(run.svc.messageTexts().empty()) << run.svc.messageTexts()[0];
+    // Only New's own question of the project it starts afresh.
+    EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{"新規作成してもよろしいですか？"});
     EXPECT_TRUE(p.hasResult());
     EXPECT_TRUE(p.checkCurrent());
 }

@@ -140,12 +140,14 @@ TEST_F(MainWindowTest, NewTwiceLeavesOneFreshScreenAndSelectsTheSite) {
     main->FileNew();
     Form3* first = &prog.form<Form3>();
     first->txt1.setText("大阪市");
+    svc.answers.push_back(MsgResult::OK);
     userClick(main->Toolbar1, ToolbarButton::New);
     Form3& f3 = prog.form<Form3>();
     EXPECT_EQ(f3.txt1.text(), "");
     EXPECT_EQ(prog.children().size(), 1u) << "one input screen shown";
     EXPECT_EQ(prog.activeChild(), &f3);
     f3.txt1.setText("堺市");
+    svc.answers.push_back(MsgResult::OK);
     main->FileNew();
     EXPECT_EQ(prog.form<Form3>().txt1.text(), "");
     EXPECT_EQ(prog.form<Form3>().activeControl(), &prog.form<Form3>().txt1);

@@ -304,6 +304,7 @@ TEST_F(ConditionsScreen, NewScreenStartsInItsInitialState) {
 
 TEST_F(ConditionsScreen, NewProjectHidesTheShortTermRowAndForgetsDelta) {
     prog.deltaComputed = 1;
+    svc.answers.push_back(plat::MsgResult::OK);  // the conditions screen was open
     prog.form<MDIForm1>().FileNew();
     Form3& s = prog.form<Form3>();
     EXPECT_FALSE(s.txt13.visible());

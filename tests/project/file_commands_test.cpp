@@ -160,6 +160,7 @@ TEST_F(FileCommands, TitleFollowsTheProjectFile) {
     other.Men_FCls_Click();
     EXPECT_EQ(other.caption(), "ミラノス");
 
+    svc.answers.push_back(MsgResult::OK);
     main->FileNew();
     EXPECT_EQ(main->caption(), "ミラノス");
 }
@@ -175,6 +176,7 @@ TEST_F(FileCommands, NewAndCloseUnloadEveryDialogOfTheProject) {
             svc.answers.push_back(MsgResult::OK);
             main->Men_FCls_Click();
         } else {
+            svc.answers.push_back(MsgResult::OK);
             main->FileNew();
         }
         for (const char* name : forms) EXPECT_FALSE(prog.isLoaded(name)) << name << (close ? " after Close" : " after New");
@@ -233,6 +235,7 @@ TEST_F(FileCommands, PreviewAndPrintAfterNewAndCloseAreOffAsOnTheToolbar) {
         ASSERT_TRUE(menu().preview && menu().print);  // before: a checked project
         svc.clear();
         if (std::string(command) == "new") {
+            svc.answers.push_back(MsgResult::OK);
             main->FileNew();
         } else {
             svc.answers.push_back(MsgResult::OK);

@@ -134,6 +134,7 @@ TEST_F(MainWindowView, NewShowsTheConditionsScreenTopLeftAndDisabledButtonsDeliv
 
     // A second New replaces the screen; the old window goes with the old form.
     QPointer<QWidget> old = sub;
+    svc.answers.push_back(plat::MsgResult::OK);  // the open project goes
     toolButton(ToolbarButton::New)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());

@@ -129,6 +129,7 @@ TEST_F(ScreenFocus, EveryScreenComesUpAgainWithAControlInFocus) {
     expectFocus(conditions, nullptr, "< 設計条件");
     keyboard::expectKeysAct(view, view.mainWindow(), conditions, "the design conditions");
 
+    svc.answers.push_back(plat::MsgResult::OK);  // the open project goes
     choose([](MDIForm1& m) { m.FileNew(); });
     expectFocus(program.form<Form3>(), &program.form<Form3>().txt1, "New");
 }

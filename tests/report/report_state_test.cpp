@@ -158,7 +158,7 @@ TEST(ReportStateTable, PagesFollowTheCurrentResults) {
     const Outcome all = pages(range(1, 9)), fromTwo = pages(range(2, 9)), sections = pages(range(5, 9)),
                   stability = pages(range(2, 4));
     const std::vector<Row> rows = {
-        {"after File > New", [](Program& p) { checked(p); p.form<MDIForm1>().FileNew(); }, S, S, S, S, S, S},
+        {"after File > New", [](Program& p) { checked(p); fixture::newProject(p); }, S, S, S, S, S, S},
         {"checked, then the concrete strength typed anew",
          [](Program& p) {
              checked(p);

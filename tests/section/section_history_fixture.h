@@ -23,6 +23,7 @@
 #include "stability/check_method_dialogs.h"
 #include "stability/dimension_screen.h"
 #include "stability/shear_key_dialogs.h"
+#include "support/fixture_walls.h"
 #include "support/screen_input.h"
 #include "support/scripted_services.h"
 
@@ -59,7 +60,7 @@ public:
 
     // File > New, then the wall through the screens up to its stability check.
     void enter(const Wall& w) {
-        main().FileNew();
+        fixture::newProject(prog);
         fillConditions(w);
         Form3& c = conditions();
         c.cmd3.press();  // "地盤の形状 >"

@@ -80,20 +80,89 @@ INSTANTIATE_TEST_SUITE_P(
                       Form14Case{"Deduct", {"opt1", "opt4"}, 0.5f, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CheckMethodDialogs, Form14CancelDropsEveryChoiceAndTheResult) {
+// Opened to look at the choices confirmed before, other choices clicked and the dialog left
+// without ＯＫ: the choices and the result made with them stand. The close box (and Esc,
+// which does what it does) leaves it as キャンセル does.
+TEST_F(CheckMethodDialogs, LeftWithoutOkTheNormalDialogKeepsItsChoicesAndTheResult) {
+    prog.foundationCohesion = 10;
     prog.form<Form14>().opt1.userClick();
     prog.form<Form14>().opt4.userClick();
     prog.form<Form14>().cmd1.press();  // confirmed earlier
-    fixture::standStabilityResult(prog);
-    prog.form<Form4>().lbl57.setVisible(true);
+    for (bool closeBox : {false, true}) {
+        fixture::standStabilityResult(prog);
+        prog.form<Form4>().lbl57.setVisible(true);
+        svc.modalScripts.push_back([this, closeBox](plat::Form& f) {
+            auto& d = static_cast<Form14&>(f);
+            d.opt3.userClick();
+            d.opt5.userClick();
+            EXPECT_EQ(prog.sigmaMax, 0.0f) << "each choice drops the result it would change";
+            EXPECT_TRUE(d.hasCloseBox());
+            if (closeBox) d.userClose();
+            else d.cmd2.press();
+        });
+        openCheckMethodDialog(prog);
+        Form14& d = prog.form<Form14>();
+        EXPECT_FALSE(d.visible()) << closeBox;
+        EXPECT_TRUE(d.opt1.value()) << closeBox;
+        EXPECT_FALSE(d.opt3.value()) << closeBox;
+        EXPECT_TRUE(d.opt4.value()) << closeBox;
+        EXPECT_FALSE(d.opt5.value()) << closeBox;
+        EXPECT_EQ(prog.sigmaMax, fixture::kStandingSigmaMax) << closeBox;
+        EXPECT_TRUE(prog.form<Form4>().lbl57.visible()) << closeBox;
+    }
+}
 
-    whileShown<Form14>([](Form14& d) { d.cmd2.press(); });
-
-    EXPECT_FALSE(prog.isLoaded("Form14"));
-    EXPECT_FALSE(prog.form<Form14>().opt1.value());
-    EXPECT_FALSE(prog.form<Form14>().opt4.value());
-    EXPECT_EQ(prog.sigmaMax, 0.0f);
-    EXPECT_FALSE(prog.form<Form4>().lbl57.visible());
+TEST_F(CheckMethodDialogs, LeftWithoutOkTheSeismicDialogKeepsItsChoicesTickAndHeight) {
+    prog.foundationCohesion = 10;
+    choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::K2});
+    svc.modalScripts.push_back([](plat::Form& f) {
+        auto& d = static_cast<Form21&>(f);
+        d.opt2.userClick();
+        d.opt5.userClick();
+        d.opt7.userClick();
+        d.chk1.userClick();
+        d.txt1.setText("3.0");
+        d.cmd1.press();
+    });
+    openCheckMethodDialog(prog);
+    ASSERT_EQ(prog.surchargeInertiaHeight, 3.0f);
+    for (bool closeBox : {false, true}) {
+        fixture::standStabilityResult(prog);
+        prog.countCheck();
+        svc.modalScripts.push_back([closeBox](plat::Form& f) {
+            auto& d = static_cast<Form21&>(f);
+            d.opt10.userClick();
+            d.opt6.userClick();
+            d.opt8.userClick();
+            d.chk1.userClick();  // unticked: the height goes
+            if (closeBox) d.userClose();
+            else d.cmd2.press();
+        });
+        openCheckMethodDialog(prog);
+        Form21& d = prog.form<Form21>();
+        for (plat::OptionButton* o : {&d.opt2, &d.opt5, &d.opt7}) EXPECT_TRUE(o->value()) << o->name();
+        for (plat::OptionButton* o : {&d.opt10, &d.opt6, &d.opt8}) EXPECT_FALSE(o->value()) << o->name();
+        EXPECT_EQ(d.chk1.value(), 1);
+        EXPECT_EQ(d.txt1.text(), "3.0");
+        EXPECT_TRUE(d.txt1.enabled());
+        EXPECT_EQ(prog.surchargeInertiaHeight, 3.0f);
+        EXPECT_EQ(prog.sigmaMax, fixture::kStandingSigmaMax);
+        EXPECT_TRUE(prog.checkCurrent());
+    }
+    // Left without ＯＫ a dialog opened with nothing chosen shows nothing chosen again.
+    prog.unload(Form21::kName);
+    svc.modalScripts.push_back([](plat::Form& f) {
+        auto& d = static_cast<Form21&>(f);
+        d.opt1.userClick();
+        d.chk1.userClick();
+        d.txt1.setText("2");
+        d.cmd2.press();
+    });
+    openCheckMethodDialog(prog);
+    EXPECT_EQ(checkMethods(prog).seismicOverturning, OverturningMethod::None);
+    EXPECT_EQ(prog.form<Form21>().chk1.value(), 0);
+    EXPECT_EQ(prog.form<Form21>().txt1.text(), "");
+    EXPECT_FALSE(prog.form<Form21>().txt1.enabled());
 }
 
 TEST_F(CheckMethodDialogs, CancelWithoutAChoiceKeepsTheResult) {
@@ -104,14 +173,21 @@ TEST_F(CheckMethodDialogs, CancelWithoutAChoiceKeepsTheResult) {
     EXPECT_EQ(prog.sigmaMax, fixture::kStandingSigmaMax);
 }
 
-TEST_F(CheckMethodDialogs, CloseBoxActsAsCancel) {
-    whileShown<Form21>([this](Form21& d) {
+// ＯＫ keeps what was chosen, and what the choices dropped stays dropped.
+TEST_F(CheckMethodDialogs, OkAfterAChangeLeavesTheResultDropped) {
+    fixture::standStabilityResult(prog);
+    svc.modalScripts.push_back([](plat::Form& f) {
+        auto& d = static_cast<Form14&>(f);
         d.opt2.userClick();
-        fixture::standStabilityResult(prog);
-        EXPECT_TRUE(d.hasCloseBox());
-        d.userClose();
+        d.cmd1.press();
     });
-    EXPECT_FALSE(prog.isLoaded("Form21"));
+    openCheckMethodDialog(prog);
+    EXPECT_TRUE(prog.form<Form14>().opt2.value());
+    EXPECT_EQ(prog.sigmaMax, 0.0f);
+    // Opened again and left without ＯＫ: nothing given back that ＯＫ let go.
+    svc.modalScripts.push_back([](plat::Form& f) { static_cast<Form14&>(f).cmd2.press(); });
+    openCheckMethodDialog(prog);
+    EXPECT_TRUE(prog.form<Form14>().opt2.value());
     EXPECT_EQ(prog.sigmaMax, 0.0f);
 }
 
@@ -260,6 +336,7 @@ TEST_F(CheckMethodDialogs, AHeightThatTakesNoPartIsNeitherJudgedNorRead) {
 }
 
 TEST_F(CheckMethodDialogs, InertiaBoxEnablesAndClearsItsHeight) {
+    choice_input::setDesignChoices(prog, {.loadCase = LoadCase::Seismic, .seismicMethod = SeismicMethod::K2});
     Form21& d = prog.form<Form21>();
     EXPECT_FALSE(d.chk1.enabled());
     EXPECT_FALSE(d.txt1.enabled());
@@ -293,6 +370,13 @@ TEST_F(CheckMethodDialogs, InertiaBoxFollowsTheSeismicMethod) {
     EXPECT_EQ(d.chk1.value(), 1);
     EXPECT_EQ(d.txt1.text(), "1.5");
 
+    d.opt1.setValue(true);
+    d.opt5.setValue(true);
+    d.cmd1.press();
+    ASSERT_EQ(prog.surchargeInertiaHeight, 1.5f);
+
+    // K1 adds no inertia of the surcharges: the tick and its height are given up, and a
+    // result, which never counted them, stands.
     choice_input::setDesignChoices(prog, {.seismicMethod = SeismicMethod::K1});
     fixture::standStabilityResult(prog);
     openCheckMethodDialog(prog);
@@ -300,7 +384,19 @@ TEST_F(CheckMethodDialogs, InertiaBoxFollowsTheSeismicMethod) {
     EXPECT_EQ(d.chk1.value(), 0);
     EXPECT_EQ(d.txt1.text(), "");
     EXPECT_FALSE(d.txt1.enabled());
-    EXPECT_EQ(prog.sigmaMax, 0.0f);
+    EXPECT_EQ(prog.sigmaMax, fixture::kStandingSigmaMax);
+    d.cmd1.press();
+    EXPECT_EQ(prog.surchargeInertiaHeight, 0.0f);
+    EXPECT_EQ(checkMethods(prog).surchargeInertia, SurchargeInertia::Off);
+
+    // K2 again: they come back, and the height counts again.
+    choice_input::setDesignChoices(prog, {.seismicMethod = SeismicMethod::K2});
+    openCheckMethodDialog(prog);
+    EXPECT_TRUE(d.chk1.enabled());
+    EXPECT_EQ(d.chk1.value(), 1);
+    EXPECT_EQ(d.txt1.text(), "1.5");
+    EXPECT_TRUE(d.txt1.enabled());
+    EXPECT_EQ(prog.surchargeInertiaHeight, 1.5f);
 }
 
 // A new height drops the stability result; a look at the box (a click, Enter) does not.

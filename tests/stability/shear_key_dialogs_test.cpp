@@ -308,6 +308,50 @@ TEST_F(ShearKeyDialogs, EngineFaultIsReportedAndLeavesNoResult) {
         EXPECT_FALSE(button(bar, command).enabled) << static_cast<int>(command);
 }
 
+// The key dialog waits for none of the check methods: with cohesion and no area chosen for
+// it yet, the guides and the sketch come; the stability check asks for the area later.
+TEST_F(ShearKeyDialogs, OpensBeforeTheAreaOfTheCohesionIsChosen) {
+    choice_input::setDesignChoices(prog, {Standard::Building, LoadCase::Normal, GroundShape::OneSided});
+    choice_input::setDimensionChoices(prog, {.shearKey = ShearKey::Present});
+    screen_input::typeWall(prog.form<Form4>());
+    prog.activeCoefficient = 0.3f;
+    prog.soilUnitWeight = 18;
+    prog.foundationCohesion = 10;
+    calculateShearKey(prog);
+    EXPECT_TRUE(svc.messages.empty()) << svc.messages[0].text;
+    EXPECT_EQ(svc.modals, std::vector<std::string>{"Form19"});
+    EXPECT_EQ(prog.form<Form19>().lbl1.caption(), "4.000");  // the common wall's base
+    EXPECT_FALSE(prog.form<Form19>().canvas().ops().empty());
+    EXPECT_FALSE(prog.hasResult()) << "a run without its sliding is no result";
+}
+
+// A choice of the design conditions that the calculation lacks (a file may lack it) is named,
+// never blamed on the values; no dialog opens.
+TEST_F(ShearKeyDialogs, AMissingChoiceOfTheConditionsIsNamed) {
+    struct Case {
+        const char* name;
+        DesignChoices choices;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no load case", {Standard::Building, LoadCase::None, GroundShape::OneSided}, "常時又は地震時を選択してください。"},
+        {"no seismic method", {Standard::Building, LoadCase::Seismic, GroundShape::OneSided},
+         "地震時水平荷重の計算方法を選択してください。"},
+    };
+    for (const Case& c : cases) {
+        ProgramWithMainWindow run;
+        run.prog.form<Form4>().show();
+        run.prog.form<Form3>().opt3.setValue(false);
+        choice_input::setDesignChoices(run.prog, c.choices);
+        choice_input::setDimensionChoices(run.prog, {.shearKey = ShearKey::Present});
+        screen_input::typeWall(run.prog.form<Form4>());
+        calculateShearKey(run.prog);
+        EXPECT_EQ(run.svc.messageTexts(), std::vector<std::string>{c.message}) << c.name;
+        EXPECT_EQ(run.svc.messages.at(0).title, "エラーメッセージ") << c.name;
+        EXPECT_TRUE(run.svc.modals.empty()) << c.name;
+    }
+}
+
 TEST_F(ShearKeyDialogs, HiddenCohesionBoxAndDialogCaptions) {
     for (ShearKeyDialog* d : {static_cast<ShearKeyDialog*>(&prog.form<Form19>()),
                               static_cast<ShearKeyDialog*>(&prog.form<Form26>())}) {

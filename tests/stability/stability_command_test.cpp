@@ -331,13 +331,14 @@ TEST_F(StabilityCommand, CohesionAsksForTheEffectiveAreaWithItsChoicesEnabled) {
     EXPECT_EQ(svc.modals, std::vector<std::string>{"Form14"});
 }
 
-TEST_F(StabilityCommand, SeismicOverturningMissingClearsTheSlidingChoiceToo) {
+// The dialog is opened as its button opens it: a sliding choice made stays.
+TEST_F(StabilityCommand, SeismicOverturningMissingKeepsTheSlidingChoice) {
     readySeismic();
     prog.form<Form21>().opt5.setValue(true);
     svc.clear();
     svc.modalScripts.push_back([](plat::Form& d) {
         auto& m = static_cast<Form21&>(d);
-        EXPECT_FALSE(m.opt5.value() || m.opt6.value());
+        EXPECT_TRUE(m.opt5.value());
     });
     f().cmd3.press();
     EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"転倒に対する検討方法を選択してください。"});
@@ -415,15 +416,16 @@ TEST_F(StabilityCommand, ANumberTooLargeForTheProgramIsNamed) {
     }
 }
 
-// A wall the calculation cannot go on with (no load case): reported once, no result, the
-// panel, saving, preview and print off, the focus kept on the dimension screen.
-TEST_F(StabilityCommand, NoLoadCaseIsReportedInsteadOfComputed) {
+// A wall the calculation cannot go on with (no load case, as a file may hold it): the
+// choice asked for once, no result, the panel, saving, preview and print off, the focus
+// kept on the dimension screen.
+TEST_F(StabilityCommand, NoLoadCaseIsAskedForInsteadOfComputed) {
     readyOneSided();
     prog.form<Form3>().opt3.setValue(false);
     makeResultsValid();
     f().txt5.setFocus();
     f().cmd3.press();
-    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"入力された値では安定計算ができません。"});
+    EXPECT_EQ(svc.messageTexts(), std::vector<std::string>{"常時又は地震時を選択してください。"});
     EXPECT_EQ(svc.messages[0].title, "エラーメッセージ");
     EXPECT_EQ(prog.sigmaMax, 0);
     EXPECT_TRUE(stabilityInvalid());

@@ -14,6 +14,7 @@
 #include "stability/dimension_screen.h"
 #include "stability/shear_key_dialogs.h"
 #include "support/screen_input.h"
+#include "support/scripted_services.h"
 
 namespace fixture {
 
@@ -65,8 +66,16 @@ DesignChoices choices(Wall wall) {
     return {};
 }
 
-void enterConditions(Program& p, Wall wall, const char* cohesion) {
+void newProject(Program& p) {
+    // The program asks while a project, with its design conditions, is open.
+    if (p.find(Form3::kName))
+        if (auto* scripted = dynamic_cast<ScriptedServices*>(&p.services()))
+            scripted->answers.push_front(plat::MsgResult::OK);
     p.form<MDIForm1>().FileNew();
+}
+
+void enterConditions(Program& p, Wall wall, const char* cohesion) {
+    newProject(p);
     const DesignChoices w = choices(wall);
     Form3& c = p.form<Form3>();
     (w.road() ? c.opt_D : c.opt_T).userClick();

@@ -86,6 +86,8 @@ struct WallEntry {
 // The fixture wall as it is entered.
 WallEntry entryOf(Wall wall);
 
+// File > 新規作成, its question confirmed where a project is open.
+void newProject(Program& p);
 // Design conditions and ground shape, on to the dimension screen (a new project first).
 void enterConditions(Program& p, Wall wall, const char* cohesion = nullptr);
 // The dimensions, surcharges and check methods of the wall.
