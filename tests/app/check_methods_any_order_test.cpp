@@ -21,6 +21,7 @@
 #include "support/fixture_walls.h"
 #include "support/program_fixture.h"
 #include "support/program_snapshot.h"
+#include "support/screen_input.h"
 
 namespace {
 
@@ -422,6 +423,29 @@ TEST(SeismicMethodTakenAwayAndBack, TheInertiaTickAndHeightComeBackWithTheMethod
         });
         p.form<Form4>().cmd4.press();
         EXPECT_EQ(p.surchargeInertiaHeight, 3.0f);
+
+        // The section screen's own tick and height come back with the method too: the rows
+        // the look under ① designed anew, designed again with the saved bars and spacings,
+        // come out as saved (row Ａ σs 63.112 with the inertia's lever arm).
+        ProgramWithMainWindow saved;
+        snapshot::openThroughMenu(saved.prog, saved.svc, wallFile("C05"));
+        p.form<Form4>().cmd1.press();
+        Form7& s = p.form<Form7>();
+        EXPECT_EQ(s.chk_1.value(), 1);
+        EXPECT_EQ(s.txt_1.text(), "3.0");
+        for (const Form7::Row& row : s.rows()) {
+            const Form7::Row as = saved.prog.form<Form7>().row(row.loc);
+            if (as.bars.listIndex() < 0 || !row.bars.visible()) continue;
+            row.bars.setListIndex(as.bars.listIndex());
+            screen_input::typeInto(row.design, as.design.text());
+        }
+        s.cmd1.press();
+        EXPECT_TRUE(r.svc.messages.empty()) << r.svc.messages[0].text;
+        EXPECT_EQ(s.lbl2.caption(), "63.112");
+        EXPECT_TRUE(p.checkCurrent());
+        EXPECT_EQ(snapshot::differences(snapshot::ofForm(snapshot::contents(p), "Form7"),
+                                        snapshot::ofForm(snapshot::contents(saved.prog), "Form7"), "saved"),
+                  std::vector<std::string>{});
     }
 }
 
