@@ -226,3 +226,33 @@ TEST_F(RefusedValues, AFileTickedWithoutItsSectionInertiaHeightOpensWithItNamed)
 }
 
 }  // namespace
+
+namespace {
+
+// The section KA of C11 given a text its box refuses, even one that starts with the very
+// figure ("0.433x"): the upright wall's rows wait and the check does not count; typed
+// back, they come back with it.
+TEST_F(RefusedValues, ASectionKaRefusedCountsNoRow) {
+    ProgramWithMainWindow fresh;
+    openWall(fresh, "C11");
+    ProgramWithMainWindow probe;
+    openWall(probe, "C11");
+    const std::string figure = probe.prog.form<Form7>().txt_ka.text();
+    std::vector<std::string> texts(std::begin(kRefused), std::end(kRefused));
+    texts.push_back(figure + "x");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("KA \"" + text + "\"");
+        ProgramWithMainWindow run;
+        openWall(run, "C11");
+        Form7& s = run.prog.form<Form7>();
+        typeInto(s.txt_ka, text);
+        EXPECT_EQ(s.cbo1.text(), "");
+        EXPECT_FALSE(run.prog.checkCurrent());
+        EXPECT_FALSE(saved(run, path("refused.ywd")));
+        typeInto(s.txt_ka, figure);
+        EXPECT_TRUE(run.prog.checkCurrent());
+        expectShownAndPrintedAsFresh(run, fresh);
+    }
+}
+
+}  // namespace
