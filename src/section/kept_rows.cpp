@@ -56,14 +56,17 @@ ReadInput Form7::rowInputs() {
         // The coefficient and the surcharge inertia as the upright wall would take them: a
         // text its box refuses is none of them, whatever number it starts with.
         const bool inertia = surchargeInertiaCounts();
-        auto given = [](const BoundedBox& rule) {
-            const std::optional<double> value = givenValue(rule.box->text(), rule.bounds);
-            return number(value ? num::asSingle(*value) : std::nullopt);
+        auto given = [this](const plat::TextBox& box) {
+            for (const BoundedBox& rule : sectionBoundedBoxes(*this)) {
+                if (rule.box != &box) continue;
+                const std::optional<double> value = givenValue(box.text(), rule.bounds);
+                return number(value ? num::asSingle(*value) : std::nullopt);
+            }
+            return number(std::nullopt);
         };
-        const std::vector<BoundedBox> rules = sectionBoundedBoxes(*this);
-        if (input == kKa) return given(rules[0]);
+        if (input == kKa) return given(txt_ka);
         if (input == kInertia) return inertiaCounts(inertia);
-        if (input == kHeight) return inertia ? given(rules[1]) : exactly(0);
+        if (input == kHeight) return inertia ? given(txt_1) : exactly(0);
         return {};
     };
 }
